@@ -1,0 +1,33 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <functional>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { Info, Error };
+
+using LogSink = std::function<void(LogLevel, std::string_view line)>;
+
+/// Sends every line to `sink` and returns the sink it replaces. At first, errors alone go to stderr.
+LogSink setLogSink(LogSink sink);
+
+/// A sink that writes errors to stderr, and the other lines too when `verbose`.
+[[nodiscard]] LogSink stderrSink(bool verbose);
+
+/// May be called from any thread.
+void logLine(LogLevel level, std::string_view line);
+
+template <typename... Args>
+void logInfo(fmt::format_string<Args...> format, Args&&... args) {
+    logLine(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <typename... Args>
+void logError(fmt::format_string<Args...> format, Args&&... args) {
+    logLine(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+}  // namespace engine

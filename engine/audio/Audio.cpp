@@ -1,0 +1,234 @@
+#include "engine/audio/Audio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "engine/audio/Mixer.h"
+#include "engine/audio/MusicStream.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::size_t kMaxVoices = 32;
+constexpr std::size_t kRememberedEffects = 256;
+
+struct Voice {
+    SoundId id = 0;
+    std::string file;
+    bool loops = false;
+    float gain = 1;
+    float secondsLeft = 0;
+    bool paused = false;
+    SoundSource source;
+};
+
+}  // namespace
+
+struct Audio::State {
+    Mixer mixer;
+    Locator locate;
+    MixListener listener;
+    double framesOwed = 0;
+
+    std::set<std::string> badFiles;
+    std::map<std::string, SoundBuffer> effects;
+    std::vector<Voice> voices;
+    std::vector<std::string> played;
+    SoundId lastId = 0;
+    float effectsVolume = 1;
+
+    std::optional<MusicStream> music;
+    std::string musicFile;
+    float musicVolume = 1;
+
+    /// Runs `work` unless the file is known to be bad, and reports the file if it throws.
+    template <typename Work>
+    bool attempt(const std::string& file, Work work) {
+        if (badFiles.contains(file)) return false;
+        try {
+            work();
+            return true;
+        } catch (const std::runtime_error& error) {
+            badFiles.insert(file);
+            logError("Cannot play \"{}\": {}", file, error.what());
+            return false;
+        }
+    }
+
+    [[nodiscard]] std::filesystem::path pathOf(const std::string& file) const {
+        std::filesystem::path path = locate(file);
+        if (path.empty()) throw std::runtime_error("no such file");
+        return path;
+    }
+
+    bool loadEffect(const std::string& file) {
+        return effects.contains(file) || attempt(file, [&] {
+                   const Samples samples = Decoder(pathOf(file), Channels::Mono).readAll();
+                   effects[file].fill(samples, Channels::Mono);
+               });
+    }
+
+    void remember(const std::string& file) {
+        if (played.size() == kRememberedEffects) played.erase(played.begin());
+        played.push_back(file);
+    }
+
+    /// The oldest effect gives way; a loop only if there is nothing else.
+    void makeRoomForVoice() {
+        if (voices.size() < kMaxVoices) return;
+        voices.erase(std::ranges::min_element(voices, {}, &Voice::loops));
+    }
+
+    void freeFinishedVoices(float dt) {
+        const bool mixing = !mixer.isLoopback() || listener;
+        for (Voice& voice : voices) voice.secondsLeft -= voice.paused ? 0 : dt;
+        std::erase_if(voices, [&](const Voice& voice) {
+            if (voice.loops || voice.paused) return false;
+            return mixing ? !voice.source.isPlaying() : voice.secondsLeft <= 0;
+        });
+    }
+
+    void mixForListener(float dt) {
+        framesOwed += static_cast<double>(dt) * kSampleRate;
+        const double frames = std::round(framesOwed);
+        framesOwed -= frames;
+        std::vector<float> stereo(2 * static_cast<std::size_t>(frames));
+        mixer.render(stereo);
+        listener(stereo);
+    }
+
+    /// Lets the device rest while everything is paused, as it is behind a minimised window.
+    void settleDevice() {
+        const bool musicSounds = music && !music->isPaused();
+        mixer.setAsleep(!musicSounds && std::ranges::all_of(voices, &Voice::paused));
+    }
+};
+
+Audio::Audio(AudioOutput output, Locator locate) : state_(new State{Mixer(output), std::move(locate)}) {}
+
+Audio::~Audio() {
+    use();
+}
+
+Audio::State& Audio::use() {
+    state_->mixer.makeCurrent();
+    return *state_;
+}
+
+SoundId Audio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
+    State& state = use();
+    state.remember(file);
+    if (!state.loadEffect(file)) return 0;
+    const SoundBuffer& buffer = state.effects.at(file);
+
+    state.makeRoomForVoice();
+    Voice& voice =
+        state.voices.emplace_back(Voice{++state.lastId, file, loop, gain, buffer.seconds() / pitch});
+    alSourcei(voice.source.name(), AL_BUFFER, static_cast<ALint>(buffer.name()));
+    alSourcei(voice.source.name(), AL_LOOPING, loop);
+    alSourcef(voice.source.name(), AL_PITCH, pitch);
+    voice.source.setPan(pan);
+    voice.source.setGain(gain * state.effectsVolume);
+    voice.source.play();
+    state.settleDevice();
+    return voice.id;
+}
+
+void Audio::stopEffect(SoundId id) {
+    std::erase_if(use().voices, [id](const Voice& voice) { return voice.id == id; });
+}
+
+void Audio::stopAllEffects() {
+    use().voices.clear();
+}
+
+void Audio::pauseAllEffects() {
+    use().freeFinishedVoices(0);
+    for (Voice& voice : state_->voices) {
+        voice.paused = true;
+        voice.source.pause();
+    }
+    state_->settleDevice();
+}
+
+void Audio::resumeAllEffects() {
+    for (Voice& voice : use().voices) {
+        if (std::exchange(voice.paused, false)) voice.source.play();
+    }
+    state_->settleDevice();
+}
+
+void Audio::setEffectsVolume(float volume) {
+    use().effectsVolume = std::clamp(volume, 0.f, 1.f);
+    for (Voice& voice : state_->voices) voice.source.setGain(voice.gain * state_->effectsVolume);
+}
+
+float Audio::effectsVolume() const {
+    return state_->effectsVolume;
+}
+
+void Audio::playMusic(const std::string& file) {
+    State& state = use();
+    state.music.reset();
+    state.musicFile = file;
+    state.attempt(file, [&] { state.music.emplace(state.pathOf(file), state.musicVolume); });
+    state.settleDevice();
+}
+
+void Audio::stopMusic() {
+    use().music.reset();
+    state_->musicFile.clear();
+}
+
+void Audio::pauseMusic() {
+    if (use().music) state_->music->setPaused(true);
+    state_->settleDevice();
+}
+
+void Audio::resumeMusic() {
+    if (use().music) state_->music->setPaused(false);
+    state_->settleDevice();
+}
+
+void Audio::setMusicVolume(float volume) {
+    use().musicVolume = std::clamp(volume, 0.f, 1.f);
+    if (state_->music) state_->music->setVolume(state_->musicVolume);
+}
+
+float Audio::musicVolume() const {
+    return state_->musicVolume;
+}
+
+void Audio::update(float dt) {
+    State& state = use();
+    if (state.listener && state.mixer.isLoopback()) state.mixForListener(dt);
+    if (state.music && !state.attempt(state.musicFile, [&] { state.music->feed(); })) state.music.reset();
+    state.freeFinishedVoices(dt);
+}
+
+std::string Audio::currentMusic() const {
+    return state_->musicFile;
+}
+
+std::vector<std::string> Audio::loopingEffects() const {
+    std::vector<std::string> files;
+    for (const Voice& voice : state_->voices) {
+        if (voice.loops) files.push_back(voice.file);
+    }
+    return files;
+}
+
+std::vector<std::string> Audio::takePlayedEffects() {
+    return std::exchange(state_->played, {});
+}
+
+void Audio::setMixListener(MixListener listener) {
+    state_->listener = std::move(listener);
+}
+
+}  // namespace engine

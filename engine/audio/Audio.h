@@ -1,0 +1,70 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// `Loopback` needs no hardware: its time passes only in `update`, and its mix goes to a listener.
+enum class AudioOutput { Device, Loopback };
+
+/// Names one playing effect. Never 0 for a sound that started, and never used twice.
+using SoundId = unsigned;
+
+/// Sound effects and one looping music track. With no sound device everything works, in silence.
+class Audio {
+public:
+    static constexpr int kSampleRate = 44100;
+
+    /// Gives the path of a named file, or an empty path when there is none.
+    using Locator = std::function<std::filesystem::path(const std::string&)>;
+    /// Receives the next stretch of the mix, as interleaved stereo.
+    using MixListener = std::function<void(std::span<const float>)>;
+
+    Audio(AudioOutput output, Locator locate);
+    ~Audio();
+
+    /// `pan` runs from -1 (left) to 1. A missing or damaged file is reported once and gives id 0.
+    SoundId playEffect(const std::string& file, bool loop = false, float pitch = 1, float pan = 0,
+                       float gain = 1);
+    void stopEffect(SoundId id);
+    void stopAllEffects();
+    void pauseAllEffects();
+    void resumeAllEffects();
+    void setEffectsVolume(float volume);
+    [[nodiscard]] float effectsVolume() const;
+
+    /// Replaces the track, and loops the new one from its start.
+    void playMusic(const std::string& file);
+    void stopMusic();
+    void pauseMusic();
+    void resumeMusic();
+    void setMusicVolume(float volume);
+    [[nodiscard]] float musicVolume() const;
+
+    /// Call every frame: feeds the music and frees finished effects.
+    void update(float dt);
+
+    /// The track's name, also while it is paused; empty when there is none.
+    [[nodiscard]] std::string currentMusic() const;
+    [[nodiscard]] std::vector<std::string> loopingEffects() const;
+    /// The latest effects asked for since the last call, oldest first.
+    std::vector<std::string> takePlayedEffects();
+
+    /// Loopback only. With no listener nothing is mixed: effects run out, and the track keeps its place.
+    void setMixListener(MixListener listener);
+
+private:
+    struct State;
+
+    /// The state, with its mixer made the current one: several `Audio` objects may live at once.
+    State& use();
+
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace engine

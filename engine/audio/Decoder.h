@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "engine/audio/FFmpeg.h"
+
+namespace engine {
+
+/// Interleaved, at `Audio::kSampleRate`.
+using Samples = std::vector<std::int16_t>;
+
+enum class Channels { Mono = 1, Stereo = 2 };
+
+/// Reads an MP3 or M4A file without its encoder's padding, so that its end joins its start.
+/// Throws `std::runtime_error` for a file that is damaged or holds no sound.
+class Decoder {
+public:
+    Decoder(const std::filesystem::path& path, Channels channels);
+
+    /// Appends the next few milliseconds; false at the end of the file.
+    bool readInto(Samples& samples);
+    [[nodiscard]] Samples readAll();
+
+private:
+    void openCodec();
+    bool decodeFrame();
+    void sendPacket();
+    void appendFrame(Samples& samples);
+
+    int channels_;
+    int stream_ = 0;
+    std::int64_t framesRead_ = 0;
+    ffmpeg::Input input_;
+    ffmpeg::Codec codec_;
+    ffmpeg::Resampler resampler_{swr_alloc()};
+    ffmpeg::Packet packet_{av_packet_alloc()};
+    ffmpeg::Frame frame_{av_frame_alloc()};
+};
+
+}  // namespace engine

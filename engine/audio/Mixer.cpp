@@ -1,0 +1,83 @@
+#include "engine/audio/Mixer.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace {
+
+// clang-format off
+constexpr ALCint kDeviceFormat[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+                                      ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                                      ALC_FREQUENCY, Audio::kSampleRate,
+                                      ALC_HRTF_SOFT, ALC_FALSE, 0};
+// clang-format on
+
+}  // namespace
+
+void Mixer::Closer::operator()(ALCdevice* device) const {
+    alcCloseDevice(device);
+}
+
+void Mixer::Closer::operator()(ALCcontext* context) const {
+    if (alcGetCurrentContext() == context) alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+}
+
+Mixer::Mixer(AudioOutput output) {
+    if (output == AudioOutput::Device) openDevice();
+    if (!context_) openLoopback();
+    makeCurrent();
+}
+
+void Mixer::openDevice() {
+    device_.reset(alcOpenDevice(nullptr));
+    if (device_) context_.reset(alcCreateContext(device_.get(), kDeviceFormat));
+    if (!context_) logInfo("No sound device: playing in silence");
+}
+
+void Mixer::openLoopback() {
+    loopback_ = true;
+    device_.reset(alcLoopbackOpenDeviceSOFT(nullptr));
+    if (device_) context_.reset(alcCreateContext(device_.get(), kLoopbackFormat));
+}
+
+void Mixer::makeCurrent() const {
+    if (alcGetCurrentContext() != context_.get()) alcMakeContextCurrent(context_.get());
+}
+
+void Mixer::render(std::span<float> stereo) {
+    alcRenderSamplesSOFT(device_.get(), stereo.data(), static_cast<ALCsizei>(stereo.size() / 2));
+}
+
+void Mixer::setAsleep(bool asleep) {
+    if (loopback_ || std::exchange(asleep_, asleep) == asleep) return;
+    (asleep ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(device_.get());
+}
+
+void SoundBuffer::fill(const Samples& samples, Channels channels) {
+    alBufferData(name(), channels == Channels::Mono ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(std::span(samples).size_bytes()), Audio::kSampleRate);
+    seconds_ = static_cast<float>(samples.size()) / (static_cast<float>(channels) * Audio::kSampleRate);
+}
+
+void SoundSource::setPan(float pan) {
+    const float angle = std::clamp(pan, -1.f, 1.f) * std::numbers::pi_v<float> / 2;
+    alSource3f(name(), AL_POSITION, std::sin(angle), 0, -std::cos(angle));
+}
+
+ALint SoundSource::get(ALenum property) const {
+    ALint value = 0;
+    alGetSourcei(name(), property, &value);
+    return value;
+}
+
+}  // namespace engine

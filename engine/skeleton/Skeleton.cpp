@@ -1,0 +1,125 @@
+#include "engine/skeleton/Skeleton.h"
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+Skeleton::Skeleton(SkeletonData data, float scale)
+    : data_(std::move(data)), scale_(scale), pose_(Pose::setupOf(data_)) {}
+
+template <typename Named>
+std::optional<int> Skeleton::find(const std::vector<Named>& items, std::string_view kind,
+                                  std::string_view name) {
+    const auto index = indexOf(items, name);
+    // An idle queue asks hundreds of times, and a damaged skeleton has been reported already.
+    if (!index && !data_.bones.empty() && std::ranges::count(reported_, name) == 0) {
+        reported_.emplace_back(name);
+        logError("The skeleton of {} has no {} \"{}\"", data_.page, kind, name);
+    }
+    return index;
+}
+
+void Skeleton::setAnimation(int track, std::string_view name, bool loop) {
+    if (const auto animation = find(data_.animations, "animation", name)) start(track, {*animation, loop});
+}
+
+void Skeleton::addAnimation(int track, std::string_view name, bool loop, float delay) {
+    const auto animation = find(data_.animations, "animation", name);
+    if (!animation) return;
+    if (!tracks_.contains(track)) return start(track, {*animation, loop});
+
+    Track& queue = tracks_.at(track);
+    const Entry& playing = queue.entries.front();
+    const double duration = data_.animations[playing.animation].duration;
+    // Time spent holding a finished pose must not be taken out of the newcomer.
+    if (queue.entries.size() == 1 && !playing.loop) queue.time = std::min(queue.time, duration);
+    queue.entries.push_back({*animation, loop, std::max(delay, 0.F)});
+}
+
+void Skeleton::clearTracks() {
+    tracks_.clear();
+}
+
+void Skeleton::setTimeScale(int track, float timeScale) {
+    if (tracks_.contains(track)) tracks_.at(track).entries.front().timeScale = std::max(timeScale, 0.F);
+}
+
+void Skeleton::setAttachment(std::string_view slot, std::string_view attachment) {
+    const auto index = find(data_.slots, "slot", slot);
+    if (!index) return;
+    const auto chosen =
+        attachment.empty() ? kNoIndex : find(data_.slots[*index].attachments, "attachment", attachment);
+    if (chosen) chosenAttachments_[*index] = *chosen;
+    overruleSlots();
+}
+
+void Skeleton::setSlotAlpha(std::string_view slot, float alpha) {
+    if (const auto index = find(data_.slots, "slot", slot)) chosenAlphas_[*index] = alpha;
+    overruleSlots();
+}
+
+void Skeleton::advance(float seconds) {
+    hasAdvanced_ = true;
+    if (tracks_.empty()) return;
+    fadeLeft_ = std::max(fadeLeft_ - seconds, 0.F);
+    for (auto& [number, track] : tracks_) advance(track, seconds);
+    refreshPose();
+}
+
+std::string_view Skeleton::currentAnimation(int track) const {
+    if (!tracks_.contains(track)) return {};
+    return data_.animations[tracks_.at(track).entries.front().animation].name;
+}
+
+bool Skeleton::showsSlot(std::string_view slot) const {
+    const auto index = indexOf(data_.slots, slot);
+    return index && pose_.slots[*index].attachment != kNoIndex && pose_.slots[*index].alpha > 0;
+}
+
+void Skeleton::start(int track, Entry entry) {
+    tracks_[track] = {.entries = {entry}};
+    fadingFrom_ = pose_.bones;
+    fadeLeft_ = hasAdvanced_ ? kFadeSeconds : 0;
+    refreshPose();
+}
+
+void Skeleton::advance(Track& track, float seconds) const {
+    track.time += seconds * track.entries.front().timeScale;
+    for (; track.entries.size() > 1; track.entries.pop_front()) {
+        const double handover =
+            data_.animations[track.entries[0].animation].duration + track.entries[1].delay;
+        if (track.time < handover) return;
+        track.time -= handover;
+    }
+    const double duration = data_.animations[track.entries.front().animation].duration;
+    if (track.entries.front().loop && duration > 0) track.time = std::fmod(track.time, duration);
+}
+
+void Skeleton::refreshPose() {
+    pose_ = Pose::setupOf(data_);
+    for (const auto& [number, track] : tracks_) {
+        const Animation& animation = data_.animations[track.entries.front().animation];
+        const bool wraps = track.entries.front().loop && animation.duration > 0;
+        pose_.apply(animation,
+                    static_cast<float>(wraps ? std::fmod(track.time, animation.duration) : track.time));
+    }
+    if (fadeLeft_ > 0) fadeIn();
+    overruleSlots();
+}
+
+void Skeleton::fadeIn() {
+    const float left = fadeLeft_ / kFadeSeconds;
+    const float share = left * left * (3 - 2 * left);
+    for (std::size_t i = 0; i < pose_.bones.size(); ++i) {
+        for (const Channel channel : kBoneChannels) {
+            pose_.bones[i][channel] = std::lerp(pose_.bones[i][channel], fadingFrom_[i][channel], share);
+        }
+    }
+}
+
+void Skeleton::overruleSlots() {
+    for (const auto& [slot, attachment] : chosenAttachments_) pose_.slots[slot].attachment = attachment;
+    for (const auto& [slot, alpha] : chosenAlphas_) pose_.slots[slot].alpha = alpha;
+}
+
+}  // namespace engine

@@ -1,0 +1,167 @@
+#include "tools/bake/svg/Drawing.h"
+
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+
+#include "tools/bake/core/Error.h"
+#include "tools/bake/core/Text.h"
+
+namespace bake {
+namespace {
+
+/// Where painted bounds are looked for: the page, and well over a page on every side.
+constexpr Rect kSurvey{-1536, -1536, 4096, 4096};
+constexpr float kMeasurePixels = 400;
+constexpr int kVisibleAlpha = 8;
+
+// The inner <svg> makes percentages mean the page, whatever the view.
+constexpr auto kDocument =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="{}" preserveAspectRatio="none" )"
+    R"(color-interpolation-filters="sRGB"><defs>{}</defs>)"
+    R"(<svg width="{}" height="{}" overflow="visible"><use href="#{}"/></svg></svg>)";
+
+std::string textOf(const Rect& rect) {
+    return fmt::format("{} {} {} {}", rect.x, rect.y, rect.width, rect.height);
+}
+
+void check(GError* error) {
+    if (!error) return;
+    const std::string reason = error->message;
+    g_error_free(error);
+    if (reason.find("exceeded") == reason.npos) fail("librsvg: {}", reason);
+    fail("too many repeats for one picture; use a <pattern> or simpler motifs (librsvg: {})", reason);
+}
+
+void paint(const std::string& document, Image& image) {
+    GError* error = nullptr;
+    const std::unique_ptr<GInputStream, decltype(&g_object_unref)> stream(
+        g_memory_input_stream_new_from_data(document.data(), std::ssize(document), nullptr), g_object_unref);
+    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
+        rsvg_handle_new_from_stream_sync(stream.get(), nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &error),
+        g_object_unref);
+    check(error);
+    const RsvgRectangle viewport(0, 0, image.width(), image.height());
+    rsvg_handle_render_document(handle.get(), image.canvas().get(), &viewport, &error);
+    check(error);
+}
+
+float longestSide(const Rect& rect) {
+    return std::max(rect.width, rect.height);
+}
+
+}  // namespace
+
+std::string Markup::refer(const DrawingPtr& part) {
+    parts.insert(part);
+    weight += part->weight();
+    return "#" + part->id();
+}
+
+void Markup::use(const DrawingPtr& part, const std::string& transform) {
+    text += fmt::format(R"(<use href="{}")", refer(part));
+    text += transform.empty() ? "/>" : fmt::format(R"( transform="{}"/>)", transform);
+}
+
+DrawingPtr Drawing::of(Markup element) {
+    return std::make_shared<Drawing>(std::move(element), std::nullopt);
+}
+
+DrawingPtr Drawing::group(Markup children) {
+    children.text = "<g>" + children.text + "</g>";
+    return of(std::move(children));
+}
+
+DrawingPtr Drawing::fitted(const DrawingPtr& content, const Rect& box) {
+    Markup markup;
+    markup.use(content);
+    return std::make_shared<Drawing>(std::move(markup), box);
+}
+
+DrawingPtr Drawing::cropped(const DrawingPtr& content, const Rect& view, engine::Size size) {
+    const auto frame = of({fmt::format(R"(<clipPath><rect x="{}" y="{}" width="{}" height="{}"/></clipPath>)",
+                                       -size.width / 2, -size.height / 2, size.width, size.height)});
+    Markup markup;
+    markup.text = fmt::format(R"svg(<g clip-path="url({})">)svg", markup.refer(frame));
+    markup.use(content, fmt::format("scale({}) translate({} {})", size.width / view.width, -view.centre().x,
+                                    -view.centre().y));
+    markup.text += "</g>";
+    return of(std::move(markup));
+}
+
+Drawing::Drawing(Markup element, std::optional<Rect> fitBox)
+    : markup_(std::move(element)),
+      fitBox_(fitBox),
+      hash_(hashOf(fitBox ? textOf(*fitBox) : "", hashOf(markup_.text))) {}
+
+std::string Drawing::id() const {
+    return fmt::format("d{:x}", hash_);
+}
+
+std::string Drawing::document(const Rect& view, int width, int height) const {
+    std::string definitions;
+    std::set<std::uint64_t> defined;
+    define(definitions, defined);
+    return fmt::format(kDocument, width, height, textOf(view), definitions, kPage.width, kPage.height, id());
+}
+
+void Drawing::define(std::string& definitions, std::set<std::uint64_t>& defined) const {
+    if (!defined.insert(hash_).second) return;
+    for (const auto& part : markup_.parts) part->define(definitions, defined);
+    const std::string_view text = markup_.text;
+    const auto nameEnd = text.find_first_of(" />");
+    definitions += fmt::format("{} id=\"{}\"{}{}\n", text.substr(0, nameEnd), id(), fitTransform(),
+                               text.substr(nameEnd));
+}
+
+std::string Drawing::fitTransform() const {
+    const Rect bounds = fitBox_ ? (*markup_.parts.begin())->paintedBounds() : Rect{};
+    if (bounds.empty()) return "";
+    return fmt::format(R"svg( transform="translate({} {}) scale({}) translate({} {})")svg",
+                       fitBox_->centre().x, fitBox_->centre().y,
+                       std::min(fitBox_->width / bounds.width, fitBox_->height / bounds.height),
+                       -bounds.centre().x, -bounds.centre().y);
+}
+
+Image Drawing::render(const Rect& view, int width, int height) const {
+    Image image(width, height);
+    paint(document(view, width, height), image);
+    return image;
+}
+
+Rect Drawing::paintedBounds() const {
+    const std::scoped_lock lock(boundsMutex_);
+    if (!bounds_) bounds_ = measure();
+    return *bounds_;
+}
+
+/// Geometry knows nothing of clips, masks and blurs, so the drawing is rendered: from afar, then closer.
+Rect Drawing::measure() const {
+    Rect view = kSurvey;
+    Rect bounds = paintedWithin(view, 1);
+    while (!bounds.empty()) {
+        view = grown(bounds, 2 * longestSide(view) / kMeasurePixels);
+        const Rect closer = paintedWithin(view, kVisibleAlpha);
+        if (closer.empty()) break;
+        bounds = closer;
+        if (longestSide(bounds) > longestSide(view) / 2) break;
+    }
+    return bounds;
+}
+
+Rect Drawing::paintedWithin(const Rect& view, int faintest) const {
+    const float pixel = longestSide(view) / kMeasurePixels;
+    const float columns = std::ceil(view.width / pixel);
+    const float rows = std::ceil(view.height / pixel);
+    const Rect painted = render({view.x, view.y, columns * pixel, rows * pixel}, static_cast<int>(columns),
+                                static_cast<int>(rows))
+                             .paintedBounds(faintest);
+    return {view.x + painted.x * pixel, view.y + painted.y * pixel, painted.width * pixel,
+            painted.height * pixel};
+}
+
+Rect grown(const Rect& rect, float margin) {
+    return {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
+}
+
+}  // namespace bake

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "engine/math/Geometry.h"
+#include "tools/bake/picture/Image.h"
+
+namespace bake {
+
+using engine::Rect;
+
+/// The page that scenes are drawn on. Here, as in all SVG, y is down.
+inline constexpr Rect kPage{0, 0, 768, 1024};
+
+class Drawing;
+using DrawingPtr = std::shared_ptr<const Drawing>;
+
+/// Plain SVG text, with the drawings that it refers to.
+struct Markup {
+    std::string text;
+    std::set<DrawingPtr> parts;
+    /// How many elements rendering it visits, counting every use.
+    double weight = 0;
+
+    /// Notes the dependency and returns "#id".
+    [[nodiscard]] std::string refer(const DrawingPtr& part);
+    void use(const DrawingPtr& part, const std::string& transform = "");
+};
+
+/// One element of plain SVG, with no variables or repeats left. Its id is the hash of its text, and that text
+/// holds the ids of its parts: equal drawings merge, and the hash changes when anything they show does.
+class Drawing {
+public:
+    /// `element` is a single element without an id.
+    [[nodiscard]] static DrawingPtr of(Markup element);
+    [[nodiscard]] static DrawingPtr group(Markup children);
+    /// `content` scaled and centred so that what it paints fits the box. It is measured when first rendered.
+    [[nodiscard]] static DrawingPtr fitted(const DrawingPtr& content, const Rect& box);
+    /// What `content` shows within `view`, scaled to `size` and centred on (0, 0).
+    [[nodiscard]] static DrawingPtr cropped(const DrawingPtr& content, const Rect& view, engine::Size size);
+
+    Drawing(Markup element, std::optional<Rect> fitBox);
+
+    [[nodiscard]] std::uint64_t hash() const { return hash_; }
+    [[nodiscard]] std::string id() const;
+    [[nodiscard]] double weight() const { return markup_.weight; }
+
+    /// The part of the drawing within `view`, stretched over that many pixels.
+    [[nodiscard]] Image render(const Rect& view, int width, int height) const;
+    /// The box around what is visibly painted, to about 1/400 of its size; empty when nothing is.
+    [[nodiscard]] Rect paintedBounds() const;
+    /// A self-contained SVG file.
+    [[nodiscard]] std::string document(const Rect& view, int width, int height) const;
+
+private:
+    void define(std::string& definitions, std::set<std::uint64_t>& defined) const;
+    [[nodiscard]] std::string fitTransform() const;
+    [[nodiscard]] Rect measure() const;
+    [[nodiscard]] Rect paintedWithin(const Rect& view, int faintest) const;
+
+    Markup markup_;
+    std::optional<Rect> fitBox_;
+    std::uint64_t hash_;
+    mutable std::mutex boundsMutex_;
+    mutable std::optional<Rect> bounds_;
+};
+
+[[nodiscard]] Rect grown(const Rect& rect, float margin);
+
+}  // namespace bake

@@ -1,0 +1,173 @@
+#include "tools/bake/svg/Expression.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "tools/bake/core/Error.h"
+#include "tools/bake/core/Text.h"
+
+namespace bake {
+namespace {
+
+using Value = std::string;
+using Arguments = std::vector<Value>;
+
+constexpr double kDegree = std::numbers::pi / 180;
+const Variables kNamedColours = {{"white", "#ffffff"}, {"black", "#000000"}};
+
+/// At full precision: only the final result is rounded.
+Value valueOf(double number) {
+    if (!std::isfinite(number)) fail("an expression has no finite value");
+    return fmt::format("{}", number);
+}
+
+std::array<int, 3> channelsOf(const Value& colour) {
+    if (kNamedColours.contains(colour)) return channelsOf(kNamedColours.at(colour));
+    const bool hex =
+        colour.starts_with('#') && colour.find_first_not_of("0123456789abcdefABCDEF", 1) == colour.npos;
+    if (!hex || (colour.size() != 4 && colour.size() != 7))
+        fail("\"{}\" is not a #rgb or #rrggbb colour", colour);
+    const int rgb = std::stoi(colour.substr(1), nullptr, 16);
+    if (colour.size() == 4) return {(rgb >> 8) * 0x11, (rgb >> 4 & 0xf) * 0x11, (rgb & 0xf) * 0x11};
+    return {rgb >> 16, rgb >> 8 & 0xff, rgb & 0xff};
+}
+
+Value mix(const Value& from, const Value& to, const Value& percent) {
+    const auto a = channelsOf(from);
+    const auto b = channelsOf(to);
+    const auto channel = [&](int i) {
+        return std::clamp(std::lround(std::lerp(a[i], b[i], toNumber(percent) / 100)), 0L, 255L);
+    };
+    return fmt::format("#{:02x}{:02x}{:02x}", channel(0), channel(1), channel(2));
+}
+
+struct Function {
+    std::string_view name;
+    std::size_t arity;
+    Value (*apply)(const Arguments&);
+};
+
+constexpr Function kFunctions[] = {
+    {"light", 2, [](const Arguments& a) { return mix(a[0], "white", a[1]); }},
+    {"dark", 2, [](const Arguments& a) { return mix(a[0], "black", a[1]); }},
+    {"mix", 3, [](const Arguments& a) { return mix(a[0], a[1], a[2]); }},
+    {"sin", 1, [](const Arguments& a) { return valueOf(std::sin(toNumber(a[0]) * kDegree)); }},
+    {"cos", 1, [](const Arguments& a) { return valueOf(std::cos(toNumber(a[0]) * kDegree)); }},
+    {"abs", 1, [](const Arguments& a) { return valueOf(std::abs(toNumber(a[0]))); }},
+    {"floor", 1, [](const Arguments& a) { return valueOf(std::floor(toNumber(a[0]))); }},
+    {"sqrt", 1, [](const Arguments& a) { return valueOf(std::sqrt(toNumber(a[0]))); }},
+    {"min", 2, [](const Arguments& a) { return valueOf(std::min(toNumber(a[0]), toNumber(a[1]))); }},
+    {"max", 2, [](const Arguments& a) { return valueOf(std::max(toNumber(a[0]), toNumber(a[1]))); }},
+};
+
+/// Recursive descent: a sum of products of factors.
+class Evaluator {
+public:
+    Evaluator(std::string_view text, const Scope& scope) : text_(text), rest_(text), scope_(scope) {}
+
+    Value whole() {
+        auto value = sum();
+        skipSpaces();
+        if (!rest_.empty()) reject();
+        return value;
+    }
+
+private:
+    Value sum() {
+        auto value = product();
+        while (const char sign = takeOneOf("+-")) {
+            const double term = toNumber(product());
+            value = valueOf(toNumber(value) + (sign == '+' ? term : -term));
+        }
+        return value;
+    }
+
+    Value product() {
+        auto value = factor();
+        while (const char sign = takeOneOf("*/%")) {
+            const double a = toNumber(value);
+            const double b = toNumber(factor());
+            value = valueOf(sign == '*' ? a * b : sign == '/' ? a / b : std::fmod(a, b));
+        }
+        return value;
+    }
+
+    Value factor() {
+        if (takeOneOf("-")) return valueOf(-toNumber(factor()));
+        if (takeOneOf("#")) return "#" + std::string(word());
+        if (takeOneOf("(")) return closed(sum());
+        if (rest_.find_first_of("0123456789.") == 0) return number();
+        const auto name = word();
+        return takeOneOf("(") ? call(name) : variable(name);
+    }
+
+    Value number() {
+        double number = 0;
+        const auto [end, error] = std::from_chars(rest_.begin(), rest_.end(), number);
+        if (error != std::errc{}) reject();
+        rest_ = {end, rest_.end()};
+        return valueOf(number);
+    }
+
+    Value variable(std::string_view name) const {
+        if (const auto* value = scope_.find(name)) return *value;
+        if (!kNamedColours.contains(name)) fail("unknown variable \"{}\"", name);
+        return Value(name);
+    }
+
+    Value call(std::string_view name) {
+        const auto* function = std::ranges::find(kFunctions, name, &Function::name);
+        if (function == std::end(kFunctions)) fail("unknown function \"{}\"", name);
+        Arguments arguments{sum()};
+        while (takeOneOf(",")) arguments.push_back(sum());
+        if (arguments.size() != function->arity) fail("{} takes {} arguments", name, function->arity);
+        return closed(function->apply(arguments));
+    }
+
+    Value closed(Value value) {
+        if (!takeOneOf(")")) reject();
+        return value;
+    }
+
+    std::string_view word() {
+        const auto end =
+            std::ranges::find_if(rest_, [](unsigned char c) { return !std::isalnum(c) && c != '_'; });
+        const std::string_view word(rest_.begin(), end);
+        if (word.empty()) reject();
+        rest_.remove_prefix(word.size());
+        return word;
+    }
+
+    char takeOneOf(std::string_view signs) {
+        skipSpaces();
+        if (rest_.find_first_of(signs) != 0) return 0;
+        const char sign = rest_.front();
+        rest_.remove_prefix(1);
+        return sign;
+    }
+
+    void skipSpaces() {
+        while (rest_.starts_with(' ')) rest_.remove_prefix(1);
+    }
+
+    [[noreturn]] void reject() const { fail("cannot read the expression {{{}}}", text_); }
+
+    std::string_view text_;
+    std::string_view rest_;
+    const Scope& scope_;
+};
+
+}  // namespace
+
+std::string evaluate(std::string_view expression, const Scope& scope) {
+    const auto value = Evaluator(expression, scope).whole();
+    const auto number = asNumber(value);
+    const bool calculated = expression.find_first_of("+-*/%(") != expression.npos;
+    return number && calculated ? toText(*number) : value;
+}
+
+}  // namespace bake

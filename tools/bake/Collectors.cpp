@@ -1,12 +1,14 @@
 #include "tools/bake/Collectors.h"
 
 #include "tools/bake/picture/Pictures.h"
+#include "tools/bake/sound/Sounds.h"
 
 namespace bake {
 
 Catalog collectJobs(Studio& studio) {
     Catalog catalog;
     catalog.attempt([&] { collectPictures(studio, catalog); });
+    collectSounds(studio.sources(), catalog);
     return catalog;
 }
 

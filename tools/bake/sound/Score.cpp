@@ -1,0 +1,154 @@
+#include "tools/bake/sound/Score.h"
+
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "tools/bake/core/Error.h"
+#include "tools/bake/core/Text.h"
+#include "tools/bake/sound/Sampler.h"
+#include "tools/bake/sound/Studio.h"
+#include "tools/bake/sound/Synth.h"
+
+namespace bake::sound {
+
+namespace {
+
+constexpr double kMusicLoudness = -18;
+constexpr double kEffectLoudness = -20;
+constexpr double kEffectNote = 440;
+constexpr double kRumble = 38;
+constexpr int kTakesPerStroke = 3;
+
+/// The MIDI key of a name such as "D4" or "F#3".
+int keyOf(std::string_view name) {
+    const std::size_t step = name.empty() ? name.npos : std::string_view("C D EF G A B").find(name.front());
+    if (step == name.npos) fail("the tonic must be a note such as D4");
+    const bool sharp = name.substr(1).starts_with('#');
+    return static_cast<int>(step + sharp + 12 * (toNumber(name.substr(1 + sharp)) + 1));
+}
+
+Technique techniqueOf(pugi::xml_node instrument) {
+    const std::string_view name = instrument.attribute("technique").value();
+    return name == "blown" ? Technique::Blown : name == "plucked" ? Technique::Plucked : Technique::Struck;
+}
+
+Preset presetOf(pugi::xml_node instrument) {
+    return {.program = instrument.attribute("program").as_int(),
+            .technique = techniqueOf(instrument),
+            .ring = numberOf(instrument, "ring"),
+            .vibrato = numberOf(instrument, "vibrato"),
+            .tuning = numberOf(instrument, "tuning")};
+}
+
+class Band {
+public:
+    Band(pugi::xml_node score, pugi::xml_node library)
+        : score_(score),
+          synth_(library),
+          pulse_{numberOf(score, "tempo", 60), score.attribute("beats").as_int(4),
+                 numberOf(score, "swing", 0.5)},
+          beats_(pulse_.beatsPerBar * score.attribute("bars").as_int()) {}
+
+    [[nodiscard]] double seconds() const { return pulse_.secondsAt(beats_); }
+
+    /// The part alone, dry, at its written loudness.
+    Signal play(pugi::xml_node part, pugi::xml_node instrument) {
+        const Alphabet alphabet = instrument.attribute("kit") ? Alphabet::Strokes : Alphabet::Notes;
+        const int tonic = keyOf(score_.attribute("tonic").value()) + 12 * part.attribute("octave").as_int();
+        const std::vector<Note> notes = Performer(pulse_, tonic, techniqueOf(instrument), dice_)
+                                            .perform(lineOf(part, alphabet), alphabet);
+
+        Track stem{instrument.attribute("program") ? playSampled(presetOf(instrument), notes)
+                                                   : playRecipes(instrument, notes)};
+        applyFilters(stem.front(), instrument);
+        const double loudness = kMusicLoudness + numberOf(part, "level");
+        amplify(stem, gainOf(loudness - loudnessOf(stem)));
+        return std::move(stem.front());
+    }
+
+private:
+    /// A word of a part is a phrase's name, or "." for a silent bar; "*3" after either repeats it.
+    Line lineOf(pugi::xml_node part, Alphabet alphabet) const {
+        Line line;
+        for (const std::string& word : split(part.child_value())) {
+            const std::size_t star = word.find('*');
+            const Line phrase = phraseOf(word.substr(0, star), alphabet);
+            for (double times = star == word.npos ? 1 : toNumber(word.substr(star + 1)); times > 0; --times)
+                line.append(phrase);
+        }
+        line = line.repeatedTo(beats_);
+        const pugi::xml_attribute figure = part.attribute("figure");
+        return figure ? arpeggiate(line, parseLine(figure.value(), Alphabet::Places, pulse_.beatsPerBar))
+                      : line;
+    }
+
+    Line phraseOf(const std::string& name, Alphabet alphabet) const {
+        if (name == ".") return {.beats = pulse_.beatsPerBar};
+        return parseLine(childNamed(score_, "phrase", name).child_value(), alphabet, pulse_.beatsPerBar);
+    }
+
+    Signal playRecipes(pugi::xml_node instrument, const std::vector<Note>& notes) {
+        const std::string prefix =
+            instrument.attribute("kit").as_string(instrument.attribute("sound").value());
+        std::map<std::tuple<std::string, int, int>, Signal> takes;
+        Signal signal;
+        for (const Note& note : notes) {
+            const bool isStroke = !note.stroke.empty();
+            const int number = isStroke ? static_cast<int>(dice_.between(0, kTakesPerStroke)) : 0;
+            Signal& take = takes[{note.stroke, note.key, number}];
+            if (take.empty())
+                take = synth_.renderNamed(isStroke ? prefix + "." + note.stroke : prefix, hertzOf(note.key));
+            mixInto(signal, take, note.start, note.force * note.force);
+        }
+        return signal;
+    }
+
+    pugi::xml_node score_;
+    Synth synth_;
+    Dice dice_;
+    Pulse pulse_;
+    int beats_;
+};
+
+void finish(Track& track, double seconds, bool loops, double loudness) {
+    for (Signal& signal : track) {
+        filter(signal, Pass::High, {kRumble});
+        cutTo(signal, framesIn(seconds), loops);
+    }
+    master(track, loudness);
+}
+
+}  // namespace
+
+Track renderScore(pugi::xml_node score, pugi::xml_node library) {
+    Band band(score, library);
+    Track dry(2);
+    Signal hall;
+    for (const pugi::xml_node part : score.children("part")) {
+        const pugi::xml_node instrument = childNamed(library, "instrument", part.attribute("on").value());
+        const Signal stem = band.play(part, instrument);
+        const double angle = (numberOf(part, "pan") + 1) * kTau / 8;
+        mixInto(dry[0], stem, 0, std::cos(angle));
+        mixInto(dry[1], stem, 0, std::sin(angle));
+        mixInto(hall, stem, 0, gainOf(numberOf(instrument, "echo", -9)));
+    }
+    Track mix = reverberate(hall, numberOf(score, "hall", 1.8));
+    for (std::size_t side = 0; side < mix.size(); ++side) mixInto(mix[side], dry[side], 0, 1);
+    finish(mix, band.seconds(), score.attribute("loop").as_bool(true),
+           numberOf(score, "loudness", kMusicLoudness));
+    return mix;
+}
+
+Track renderEffect(pugi::xml_node effect, pugi::xml_node library) {
+    Track track{Synth(library).render(effect, kEffectNote)};
+    if (const pugi::xml_attribute hall = effect.attribute("hall")) {
+        const Track echoes = reverberate(track.front(), toNumber(hall.value()));
+        mixInto(track.front(), echoes.front(), 0, gainOf(numberOf(effect, "echo", -9)));
+    }
+    finish(track, numberOf(effect, "length"), effect.attribute("loop").as_bool(),
+           numberOf(effect, "loudness", kEffectLoudness));
+    return track;
+}
+
+}  // namespace bake::sound

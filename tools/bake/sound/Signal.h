@@ -1,0 +1,52 @@
+#pragma once
+
+#include <pugixml.hpp>
+
+#include <cstddef>
+#include <numbers>
+#include <random>
+#include <vector>
+
+namespace bake::sound {
+
+constexpr int kSampleRate = 44100;
+constexpr double kTau = 2 * std::numbers::pi;
+
+using Signal = std::vector<float>;
+/// One signal for mono, or left and right.
+using Track = std::vector<Signal>;
+
+[[nodiscard]] std::size_t framesIn(double seconds);
+[[nodiscard]] double secondsIn(std::size_t frames);
+[[nodiscard]] double gainOf(double decibels);
+[[nodiscard]] double hertzOf(double midiKey);
+
+/// Adds `part` to `mix`, which grows to hold it.
+void mixInto(Signal& mix, const Signal& part, double atSeconds, double gain);
+/// The signal played faster, and so higher.
+[[nodiscard]] Signal atSpeed(const Signal& signal, double speed);
+/// Cuts to `frames`. A loop's overhang rings on over its start; any other sound is faded out.
+void cutTo(Signal& signal, std::size_t frames, bool loops);
+
+[[nodiscard]] double numberOf(pugi::xml_node node, const char* name, double fallback = 0);
+[[nodiscard]] std::vector<double> numbersOf(pugi::xml_node node, const char* name, const char* fallback);
+
+/// Runs evenly through `values` as `progress` goes from 0 to 1, and then stays on the last.
+[[nodiscard]] double curveAt(const std::vector<double>& values, double progress);
+
+/// The same numbers with every standard library, so that a source always bakes to the same sound.
+class Dice {
+public:
+    double between(double low, double high) { return low + (high - low) * engine_() / std::mt19937::max(); }
+    double around(double spread) { return between(-spread, spread); }
+
+private:
+    std::mt19937 engine_;
+};
+
+enum class Pass { Low, Band, High };
+
+/// A two-pole filter whose frequency follows a curve over the length of the signal.
+void filter(Signal& signal, Pass pass, const std::vector<double>& hertz, double q = 0.707);
+
+}  // namespace bake::sound

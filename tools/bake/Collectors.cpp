@@ -1,5 +1,7 @@
 #include "tools/bake/Collectors.h"
 
+#include "tools/bake/font/Fonts.h"
+#include "tools/bake/particle/Particles.h"
 #include "tools/bake/picture/Pictures.h"
 #include "tools/bake/sound/Sounds.h"
 
@@ -9,6 +11,8 @@ Catalog collectJobs(Studio& studio) {
     Catalog catalog;
     catalog.attempt([&] { collectPictures(studio, catalog); });
     collectSounds(studio.sources(), catalog);
+    catalog.attempt([&] { collectParticles(studio, catalog); });
+    catalog.attempt([&] { collectFonts(studio.sources(), catalog); });
     return catalog;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/bake/core/Error.h"
+#include "tools/bake/core/Text.h"
 
 namespace bake {
 
@@ -20,6 +21,11 @@ struct Recipe {
     double cost = 0;
     /// The contents of each output, in order.
     std::function<std::vector<Bytes>()> make;
+
+    /// For one file that is as quick to make as to check.
+    [[nodiscard]] static Recipe of(const Bytes& contents) {
+        return {.key = hashOf(contents), .make = [contents] { return std::vector{contents}; }};
+    }
 };
 
 /// Files that are made together. `plan` runs on every bake that wants one of them, so it leaves the slow work

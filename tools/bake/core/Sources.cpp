@@ -94,6 +94,17 @@ const SourceFile& Sources::file(const fs::path& name) {
     return *file;
 }
 
+std::vector<Element> Sources::rows(const std::string& glob, std::string_view name) {
+    std::vector<Element> rows;
+    for (const auto& path : list(glob)) {
+        for (const auto& row : file(path).root().children()) {
+            if (row.name() != name) throw Error(row.place(), fmt::format("unknown element <{}>", row.name()));
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
 Element Sources::resolve(std::string_view reference, const SourceFile* from) {
     if (const auto element = find(reference, from)) return *element;
     fail("unknown reference \"{}\"{}", reference, brokenMotifs_);

@@ -58,6 +58,8 @@ public:
     /// The files whose path from the root matches (`*` crosses folders), sorted.
     [[nodiscard]] std::vector<std::filesystem::path> list(const std::string& glob) const;
     [[nodiscard]] const SourceFile& file(const std::filesystem::path& name);
+    /// The top-level elements of the matching files, which must all have that name.
+    [[nodiscard]] std::vector<Element> rows(const std::string& glob, std::string_view name);
 
     /// What "#id", "file.svg#id" or "file.svg" means when written in `from` (null: on the command line).
     [[nodiscard]] Element resolve(std::string_view reference, const SourceFile* from);

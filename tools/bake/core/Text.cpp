@@ -59,6 +59,16 @@ std::vector<double> toNumbers(std::string_view text, std::size_t count) {
     return numbers;
 }
 
+bool toFlag(std::string_view text) {
+    if (text != "yes" && text != "no") fail("\"{}\" should be yes or no", text);
+    return text == "yes";
+}
+
+bool isHexColour(std::string_view text, std::size_t digits) {
+    return text.size() == digits + 1 && text.front() == '#' &&
+           text.find_first_not_of("0123456789abcdefABCDEF", 1) == text.npos;
+}
+
 std::string toText(double number) {
     return fmt::format("{}", std::round(number * 1e4) / 1e4 + 0.0);  // Adding zero turns -0 into 0.
 }

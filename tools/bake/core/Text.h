@@ -20,6 +20,10 @@ namespace bake {
 [[nodiscard]] std::vector<double> toNumbers(std::string_view text);
 /// Fails unless there are exactly `count`.
 [[nodiscard]] std::vector<double> toNumbers(std::string_view text, std::size_t count);
+/// "yes" or "no".
+[[nodiscard]] bool toFlag(std::string_view text);
+/// Whether it is "#" and that many hexadecimal digits.
+[[nodiscard]] bool isHexColour(std::string_view text, std::size_t digits);
 /// At most four decimals, and no trailing zeros.
 [[nodiscard]] std::string toText(double number);
 

@@ -59,7 +59,8 @@ bool listsValues(const Element& element, std::string_view attribute) {
     if (kRowAttributes.contains(attribute) || setsVariables(attribute)) return false;
     if (element.name() == "for") return true;
     const auto file = element.required("file");
-    if (file.find(attribute, file.find('{')) == file.npos) fail("unknown attribute \"{}\"", attribute);
+    const auto words = split(file.substr(std::min(file.find('{'), file.size())), "{}()+-*/%, ");
+    if (std::ranges::count(words, attribute) == 0) fail("unknown attribute \"{}\"", attribute);
     return true;
 }
 

@@ -89,8 +89,7 @@ std::vector<double> Attributes::takeNumbers(std::string_view name, std::vector<d
 
 bool Attributes::takeFlag(std::string_view name, bool fallback) {
     const auto value = take(name);
-    if (value && value != "yes" && value != "no") fail("\"{}\" must be yes or no", name);
-    return value ? value == "yes" : fallback;
+    return value ? toFlag(*value) : fallback;
 }
 
 bool setsVariables(std::string_view attribute) {

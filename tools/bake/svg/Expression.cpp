@@ -27,9 +27,7 @@ Value valueOf(double number) {
 
 std::array<int, 3> channelsOf(const Value& colour) {
     if (kNamedColours.contains(colour)) return channelsOf(kNamedColours.at(colour));
-    const bool hex =
-        colour.starts_with('#') && colour.find_first_not_of("0123456789abcdefABCDEF", 1) == colour.npos;
-    if (!hex || (colour.size() != 4 && colour.size() != 7))
+    if (!isHexColour(colour, 3) && !isHexColour(colour, 6))
         fail("\"{}\" is not a #rgb or #rrggbb colour", colour);
     const int rgb = std::stoi(colour.substr(1), nullptr, 16);
     if (colour.size() == 4) return {(rgb >> 8) * 0x11, (rgb >> 4 & 0xf) * 0x11, (rgb & 0xf) * 0x11};

@@ -1,0 +1,147 @@
+#include "tests/bake/Workshop.h"
+
+namespace bake {
+namespace {
+
+using engine::Color;
+using std::filesystem::exists;
+using testing::AllOf;
+using testing::ContainsRegex;
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using Baking = Workshop;
+
+constexpr auto kTwoRows = R"(<picture file="{n}.png" n="a,b" size="8 8" draw="{n}.svg#art"/>)";
+constexpr auto kDisc = R"(<circle id="art" r="3"/>)";
+
+auto bakedOnly(const char* name) {
+    return ElementsAre(Field(&Report::Timing::output, name));
+}
+
+TEST_F(Baking, RowsFrameTheDrawing) {
+    writeSvg("art.svg",
+             R"(<rect id="box" x="100" y="1000" width="10" height="4" fill="#f00" fill-opacity=".6"/>)");
+    writeRows(R"(<picture file="placed.png" size="40 20" at="100 24" draw="art.svg#box"/>
+                 <picture file="crop.png" size="20 20" view="100 1000 10 4" draw="art.svg#box"/>
+                 <picture file="cut.png" size="4 2" at="104 22" draw="art.svg#box"/>
+                 <picture file="nested.png" size="10 10"><picture href="cut.png"/></picture>
+                 <picture file="blank.png" size="4 4" empty="yes"/>
+                 <picture file="photo.jpg" size="8 8"><circle r="9" fill="#f00"/></picture>)");
+    ASSERT_THAT(bake().errors, IsEmpty());
+
+    const std::pair<const char*, Rect> cases[] = {{"placed.png", {20, 10, 10, 4}},
+                                                  {"crop.png", {0, 6, 20, 8}},
+                                                  {"nested.png", {3, 4, 4, 2}},
+                                                  {"blank.png", {}}};
+    for (const auto& [name, painted] : cases)
+        EXPECT_EQ(Image::load(baked(name)).paintedBounds(), painted) << name;
+    EXPECT_EQ(Image::load(baked("cut.png")).pixel(1, 1), (Color{255, 0, 0, 153}));
+    EXPECT_THAT(Image::load(baked("photo.jpg")).pixel(4, 4),
+                AllOf(Field(&Color::r, testing::Gt(250)), Field(&Color::b, testing::Lt(5))));
+}
+
+TEST_F(Baking, OnlyWhatChangedIsBakedAgain) {
+    writeRows(kTwoRows);
+    writeSvg("a.svg", R"(<use id="art" href="#shared"/>)");
+    writeSvg("b.svg", kDisc);
+    writeSvg("motifs/m.svg", R"(<circle id="shared" r="2"/>)");
+    EXPECT_EQ(bake().baked.size(), 2U);
+
+    writeSvg("motifs/m.svg", R"(<!-- moved --><path id="unused"/><circle id="shared" r="2"/>)");
+    EXPECT_THAT(bake().baked, IsEmpty());
+    writeSvg("motifs/m.svg", R"(<circle id="shared" r="1"/>)");
+    EXPECT_THAT(bake().baked, bakedOnly("a.png"));
+
+    const auto before = readFile(baked("b.png"));
+    std::filesystem::remove(baked("b.png"));
+    EXPECT_THAT(bake().baked, bakedOnly("b.png"));
+    EXPECT_EQ(readFile(baked("b.png")), before);
+}
+
+TEST_F(Baking, OnlyASoundFullBakeRemovesStaleFiles) {
+    writeRows(kTwoRows);
+    writeSvg("a.svg", kDisc);
+    writeSvg("b.svg", kDisc);
+    bake();
+    writeFile(baked("notes.txt"), "not the baker's");
+
+    write("pictures.xml", "<pictures");
+    bake();
+    writeRows(R"(<picture file="a.png" size="8 8" draw="a.svg#art"/>)");
+    bake({"a.png"});
+    EXPECT_TRUE(exists(baked("b.png")));
+
+    bake();
+    EXPECT_FALSE(exists(baked("b.png")));
+    EXPECT_TRUE(exists(baked("a.png")) && exists(baked("notes.txt")));
+}
+
+TEST_F(Baking, FaultsNameTheirPlaceAndReason) {
+    writeRows(R"(<picture file="a.png" size="8 8" draw="a.svg#art"/>)");
+    const std::pair<const char*, const char*> cases[] = {
+        {"<g></svg>", "a.svg:2: broken XML"},
+        {R"(<g x="1" x="2"/>)", "a.svg:2: broken XML"},
+        {"<feDropShadow/>", "a.svg:2: unknown element <feDropShadow>"},
+        {R"(<use href="#gone"/>)", "a.svg:2: unknown reference \"#gone\""},
+        {R"svg(<path fill="url(gone.svg#x)"/>)svg", "a.svg:2: unknown reference \"gone.svg#x\""},
+        {R"(<path fill="{silk}"/>)", "a.svg:2: unknown variable \"silk\""},
+        {R"(<g id="art"/>)", "a.svg:2: duplicate id \"art\""},
+        {R"(<use href="#art"/>)", "a.svg:2: a drawing refers to itself"},
+        {R"(<along d="M0 0h9" step="0"><g/></along>)", "a.svg:2: <along> needs"},
+        {R"(<circle cx="99" r="3"/>)", "pictures.xml:1: the picture is empty"},
+    };
+    for (const auto& [body, message] : cases) {
+        writeSvg("a.svg", fmt::format("<g id=\"art\">\n{}</g>", body));
+        EXPECT_THAT(bake().errors, ElementsAre(HasSubstr(message)));
+        EXPECT_FALSE(exists(baked("a.png")));
+    }
+}
+
+TEST_F(Baking, FaultyRowsAreRefused) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<picture file="a.png" size="8 8" empty="yes"/><picture file="a.png" size="4 4"/>)",
+         "duplicate output"},
+        {R"(<picture file="a.png" size="8 8" veiw="0 0 1 1"/>)", "unknown attribute \"veiw\""},
+        {R"(<picture file="a.png" size="8 0"/>)", "not a size"},
+        {R"(<pitcure file="a.png"/>)", "unknown element"},
+    };
+    for (const auto& [rows, message] : cases) {
+        writeRows(rows);
+        EXPECT_THAT(bake().errors, ElementsAre(AllOf(HasSubstr("pictures.xml:1: "), HasSubstr(message))));
+    }
+}
+
+TEST_F(Baking, ChosenFilesBakeDespiteFaultsElsewhere) {
+    writeRows(kTwoRows);
+    writeSvg("a.svg", kDisc);
+    for (const auto* name : {"b.svg", "motifs/m.svg", "room/pictures.xml"}) write(name, "<broken");
+    const auto report = bake({"a*"});
+    EXPECT_THAT(report.errors, IsEmpty());
+    EXPECT_THAT(report.ready, ElementsAre("a.png"));
+    EXPECT_THAT(bake({"c*"}).errors, ElementsAre(HasSubstr("no file matches")));
+}
+
+TEST_F(Baking, AParticleRowBecomesAPropertyList) {
+    writeRows(R"(<picture file="strip.png" size="24 8" empty="yes"/>)");
+    const auto bakeSystem = [&](const std::string& attributes) {
+        write("particles.xml", "<particles><system file=\"p.plist\" " + attributes + "/></particles>");
+        return bake().errors;
+    };
+    ASSERT_THAT(bakeSystem(R"(texture="strip.png" life="2 0.5" speed="7" gravity="0 -9" additive="yes")"),
+                IsEmpty());
+    for (const auto* entry :
+         {"frames</key>\\s*<integer>3<", "lifeVariance</key>\\s*<real>0.5<", "speed</key>\\s*<real>7<",
+          "gravityY</key>\\s*<real>-9<", "additive</key>\\s*<true"}) {
+        EXPECT_THAT(readFile(baked("p.plist")), ContainsRegex(entry));
+    }
+    for (const auto* faulty :
+         {R"(texture="gone.png")", R"(lief="1")", R"(gravity="1")", R"(endColor="#fff")"}) {
+        EXPECT_THAT(bakeSystem(faulty), ElementsAre(HasSubstr("particles.xml:1: "))) << faulty;
+    }
+}
+
+}  // namespace
+}  // namespace bake

@@ -43,6 +43,13 @@ TEST_F(Baking, RowsFrameTheDrawing) {
                 AllOf(Field(&Color::r, testing::Gt(250)), Field(&Color::b, testing::Lt(5))));
 }
 
+TEST_F(Baking, ABlurredBackdropStaysOpaqueToTheEdge) {
+    writeRows(R"svg(<filter id="blur"><feGaussianBlur stdDeviation="8"/></filter>
+                    <picture file="a.png" size="40 40"><circle r="200" filter="url(#blur)"/></picture>)svg");
+    ASSERT_THAT(bake().errors, IsEmpty());
+    EXPECT_EQ(Image::load(baked("a.png")).pixel(0, 0), engine::kBlack);
+}
+
 TEST_F(Baking, OnlyWhatChangedIsBakedAgain) {
     writeRows(kTwoRows);
     writeSvg("a.svg", R"(<use id="art" href="#shared"/>)");

@@ -7,10 +7,19 @@ namespace {
 
 constexpr double kSecondsPerElement = 3e-5;
 constexpr double kSecondsPerPixel = 5e-7;
+constexpr int kBleedPixels = 32;
+
+/// librsvg blurs only what lies on its canvas, which would fade a blurred backdrop at the picture's edges.
+Image renderWithBleed(const Row& row, const Drawing& drawing) {
+    Image image(static_cast<int>(row.size.width), static_cast<int>(row.size.height));
+    const Rect view = grown(row.view, kBleedPixels * row.view.width / row.size.width);
+    image.draw(drawing.render(view, image.width() + 2 * kBleedPixels, image.height() + 2 * kBleedPixels),
+               -kBleedPixels, -kBleedPixels);
+    return image;
+}
 
 Bytes paint(const Row& row, const Drawing& drawing) {
-    const auto image =
-        drawing.render(row.view, static_cast<int>(row.size.width), static_cast<int>(row.size.height));
+    const auto image = renderWithBleed(row, drawing);
     if (!row.mayBeEmpty && image.paintedBounds().empty()) {
         fail("the picture is empty; check its \"at\" or \"view\", or say empty=\"yes\"");
     }

@@ -115,7 +115,8 @@ Signal playSampled(const Preset& preset, const std::vector<Note>& notes) {
     Sampler sampler(preset);
     Signal signal;
     auto next = notes.begin();
-    for (double now = 0; now < end; now = secondsIn(signal.size())) {
+    while (secondsIn(signal.size()) < end) {
+        const double now = secondsIn(signal.size()) + preset.lead;
         sampler.follow(now);
         for (; next != notes.end() && next->start <= now; ++next) sampler.start(*next);
         sampler.renderBlock(signal);

@@ -13,6 +13,8 @@ struct Preset {
     Technique technique = Technique::Struck;
     /// How long a note sounds on after its written end, in seconds.
     double ring = 0;
+    /// How early a note that is slow to speak must start, in seconds.
+    double lead = 0;
     /// In semitones.
     double vibrato = 0;
     double tuning = 0;

@@ -37,6 +37,7 @@ Preset presetOf(pugi::xml_node instrument) {
     return {.program = instrument.attribute("program").as_int(),
             .technique = techniqueOf(instrument),
             .ring = numberOf(instrument, "ring"),
+            .lead = numberOf(instrument, "lead"),
             .vibrato = numberOf(instrument, "vibrato"),
             .tuning = numberOf(instrument, "tuning")};
 }

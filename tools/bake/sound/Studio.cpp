@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <ranges>
 #include "tools/bake/core/Error.h"
 
 namespace bake::sound {
@@ -13,6 +14,8 @@ namespace bake::sound {
 namespace {
 
 constexpr double kPeakCeiling = -2.5;  // Leaves room for the encoders' overshoot.
+constexpr float kLimiterDip = 100.f / kSampleRate;
+constexpr float kLimiterRecovery = 6.f / kSampleRate;
 constexpr double kShortestMeasurable = 0.4;
 
 // In frames; primes, so that no two echoes keep falling together.
@@ -55,6 +58,27 @@ void diffuse(Signal& signal) {
     }
 }
 
+/// The gain dips just before each peak and recovers after it. Both sweeps go round twice, for a loop's sake.
+void limit(Track& track) {
+    const auto ceiling = static_cast<float>(gainOf(kPeakCeiling));
+    const std::size_t frames = track.front().size();
+    Signal gains(frames, 1);
+    for (const Signal& signal : track) {
+        for (std::size_t i = 0; i < frames; ++i) {
+            if (std::abs(signal[i]) * gains[i] > ceiling) gains[i] = ceiling / std::abs(signal[i]);
+        }
+    }
+    const auto sweep = [](auto&& range, float step) {
+        float last = 1;
+        for (int round = 0; round < 2; ++round) {
+            for (float& gain : range) last = gain = std::min(gain, last + step);
+        }
+    };
+    sweep(gains, kLimiterRecovery);
+    sweep(std::views::reverse(gains), kLimiterDip);
+    for (Signal& signal : track) std::ranges::transform(signal, gains, signal.begin(), std::multiplies());
+}
+
 }  // namespace
 
 double loudnessOf(const Track& track) {
@@ -74,14 +98,6 @@ double loudnessOf(const Track& track) {
     return loudness;
 }
 
-double peakOf(const Track& track) {
-    float peak = 0;
-    for (const Signal& signal : track) {
-        for (const float sample : signal) peak = std::max(peak, std::abs(sample));
-    }
-    return peak;
-}
-
 void amplify(Track& track, double gain) {
     for (Signal& signal : track) {
         for (float& sample : signal) sample *= gain;
@@ -89,7 +105,8 @@ void amplify(Track& track, double gain) {
 }
 
 void master(Track& track, double loudness) {
-    amplify(track, std::min(gainOf(loudness - loudnessOf(track)), gainOf(kPeakCeiling) / peakOf(track)));
+    amplify(track, gainOf(loudness - loudnessOf(track)));
+    limit(track);
 }
 
 // A feedback delay network: every echo feeds all the others, and loses treble on each pass.

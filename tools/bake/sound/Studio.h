@@ -6,11 +6,10 @@ namespace bake::sound {
 
 /// Integrated loudness in LUFS. Stretches of silence do not count.
 [[nodiscard]] double loudnessOf(const Track& track);
-[[nodiscard]] double peakOf(const Track& track);
 
 void amplify(Track& track, double gain);
 
-/// Brings the track to a loudness, or as near as its peaks allow.
+/// Brings the track to a loudness, and ducks the few peaks that would then clip.
 void master(Track& track, double loudness);
 
 /// The echoes alone, in stereo and about as loud as `dry`, of a hall that rings for `seconds`.

@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "engine/platform/Log.h"
+#include "tests/audio/Listening.h"
+#include "tools/bake/core/Files.h"
+#include "tools/bake/sound/Encoder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace bake::sound;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr double kSilent = 1e-4;
+constexpr std::size_t kToneFrames = 30100;  // Whole cycles of the tone, but not whole frames of a codec.
+constexpr std::size_t kToneCycle = 100;
+
+class AudioTest : public testing::Test {
+protected:
+    AudioTest() {
+        Signal tone(kToneFrames);
+        Signal swell(framesIn(3));
+        for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = 0.4 * std::sin(kTau * i / kToneCycle);
+        for (std::size_t i = 0; i < swell.size(); ++i) swell[i] = tone[i % kToneCycle] * i / swell.size();
+        write("tone.mp3", tone);
+        write("tone.m4a", tone);
+        write("swell.mp3", swell);
+    }
+    ~AudioTest() override {
+        engine::setLogSink(formerSink);
+        fs::remove_all(folder);
+    }
+
+    void write(const std::string& file, const Signal& signal) {
+        bake::writeFile(folder / file, encode({signal, signal}, containerOf(file)));
+    }
+
+    /// The level once a change of volume has had time to take hold.
+    double settledLevel() {
+        ear.hear(0.05);
+        return levelOf(ear.hear(0.2));
+    }
+
+    const fs::path folder = fs::path(testing::TempDir()) / fmt::format("audio-test-{}", getpid());
+    std::vector<std::string> errors;
+    engine::LogSink formerSink = engine::setLogSink([this](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(line);
+    });
+    Listening ear{folder};
+    engine::Audio& audio = ear.audio;
+};
+
+void expectUnbrokenTone(const Mix& mix) {
+    const double level = levelOf(mix);
+    ASSERT_GT(level, 0.1);
+    float jolt = 0;
+    for (std::size_t i = kToneFrames / 2; i < mix.size(); ++i)
+        jolt = std::max(jolt, std::abs(mix[i] - mix[i - kToneCycle]));
+    EXPECT_LT(jolt, 0.15 * level);
+}
+
+TEST_F(AudioTest, LoopsJoinWithoutTheEncodersPadding) {
+    for (const char* file : {"tone.mp3", "tone.m4a"}) {
+        SCOPED_TRACE(file);
+        audio.playMusic(file);
+        expectUnbrokenTone(ear.hear(3));
+        audio.stopMusic();
+        const engine::SoundId loop = audio.playEffect(file, true);
+        expectUnbrokenTone(ear.hear(3));
+        audio.stopEffect(loop);
+    }
+}
+
+TEST_F(AudioTest, MusicOutlastsSlowFramesAndRecoversFromAStall) {
+    audio.playMusic("tone.mp3");
+    expectUnbrokenTone(ear.hear(4, 0.8f));
+    ear.hear(5, 5);
+    expectUnbrokenTone(ear.hear(2));
+}
+
+TEST_F(AudioTest, VolumesReachWhatIsPlayingAndOutliveIt) {
+    audio.playMusic("tone.mp3");
+    const double full = settledLevel();
+    audio.setMusicVolume(0.5);
+    EXPECT_NEAR(settledLevel(), full / 2, 0.01);
+
+    audio.playEffect("tone.mp3", true);
+    audio.setMusicVolume(0);
+    audio.setEffectsVolume(0);
+    EXPECT_LT(settledLevel(), kSilent);
+    audio.playMusic("tone.m4a");
+    audio.playEffect("tone.m4a");
+    EXPECT_LT(levelOf(ear.hear(0.2)), kSilent);
+    audio.setEffectsVolume(1);
+    EXPECT_GT(settledLevel(), 0.01);
+}
+
+TEST_F(AudioTest, APauseIsSilentAndEverythingGoesOnFromTheSamePlace) {
+    const auto playOn = [](Listening& ear, bool pause) {
+        ear.audio.playMusic("swell.mp3");
+        ear.audio.playEffect("swell.mp3");
+        ear.hear(1);
+        if (pause) {
+            ear.audio.pauseMusic();
+            ear.audio.pauseAllEffects();
+            EXPECT_LT(levelOf(ear.hear(4)), kSilent);
+        }
+        ear.audio.resumeMusic();
+        ear.audio.resumeAllEffects();
+        return levelOf(ear.hear(0.5));
+    };
+    Listening unpaused(folder);
+    EXPECT_NEAR(playOn(ear, true), playOn(unpaused, false), 0.002);
+}
+
+TEST_F(AudioTest, AnIdStopsOnlyItsOwnSound) {
+    const engine::SoundId stale = audio.playEffect("tone.mp3");
+    ear.hear(1);
+    const engine::SoundId loop = audio.playEffect("tone.m4a", true);
+    audio.stopEffect(0);
+    audio.stopEffect(stale);
+    EXPECT_GT(settledLevel(), 0.1);
+    audio.stopEffect(loop);
+    EXPECT_LT(settledLevel(), kSilent);
+    EXPECT_THAT(audio.takePlayedEffects(), ElementsAre("tone.mp3", "tone.m4a"));
+}
+
+TEST_F(AudioTest, AFloodOfEffectsSparesTheLoopAndRunsOutUnheard) {
+    const engine::SoundId loop = audio.playEffect("tone.m4a", true);
+    for (int i = 0; i < 1000; ++i) audio.playEffect("tone.mp3");
+    EXPECT_THAT(audio.loopingEffects(), ElementsAre("tone.m4a"));
+    audio.stopEffect(loop);
+    audio.update(1);
+    EXPECT_LT(levelOf(ear.hear(0.2)), kSilent);
+}
+
+TEST_F(AudioTest, ABadFileIsNamedOnceAndPlaysAsSilence) {
+    bake::writeFile(folder / "empty.mp3", "");
+    bake::writeFile(folder / "text.mp3", std::string(5000, 'x'));
+    bake::writeFile(folder / "cut.m4a", bake::readFile(folder / "tone.m4a").substr(0, 900));
+    for (const char* file : {"missing.mp3", "empty.mp3", "text.mp3", "cut.m4a"}) {
+        audio.playMusic("tone.mp3");
+        audio.playMusic(file);
+        EXPECT_EQ(audio.playEffect(file, true), 0u);
+        EXPECT_LT(settledLevel(), kSilent);
+        EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr(file)));
+    }
+}
+
+TEST_F(AudioTest, WorksWhetherOrNotThereIsADevice) {
+    engine::Audio speakers(engine::AudioOutput::Device,
+                           [this](const std::string& file) { return folder / file; });
+    speakers.setEffectsVolume(0);
+    speakers.playEffect("tone.mp3", true);
+    speakers.update(0.1f);
+    EXPECT_THAT(speakers.loopingEffects(), ElementsAre("tone.mp3"));
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+}  // namespace

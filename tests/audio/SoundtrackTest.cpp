@@ -1,0 +1,85 @@
+#include "engine/audio/Decoder.h"
+#include "tests/audio/Listening.h"
+#include "tools/bake/sound/Studio.h"
+
+namespace {
+
+using namespace bake::sound;
+
+const std::filesystem::path kAssets = VIVAH_BAKED_ASSETS;
+
+constexpr const char* kMusic[] = {
+    "Phone cllas.mp3", "Spa-makeup-dressup.mp3",     "Reception.mp3", "Mehandi.mp3",
+    "Haldii.mp3",      "Mandap-Card-decoration.m4a", "wedding.m4a",   "Engagement.mp3",
+    "Sangeet.mp3"};
+constexpr const char* kSteadyLoops[] = {"p1_p2_p4_shower.mp3", "soap_mask.mp3",     "p1_bubble on face.mp3",
+                                        "applying_mask.mp3",   "p3_steam face.mp3", "Fan.mp3"};
+constexpr const char* kOtherEffects[] = {"tap.mp3",
+                                         "click.mp3",
+                                         "title.mp3",
+                                         "object_tap_sparkle.mp3",
+                                         "plucker.mp3",
+                                         "p4_pimle.mp3",
+                                         "cucumber.mp3",
+                                         "KeyboardType.mp3",
+                                         "effect_crunch.mp3",
+                                         "effect_clap.mp3",
+                                         "sounds_heroboyashamed.mp3"};
+
+Track decoded(const char* file, engine::Channels channels) {
+    const engine::Samples samples = engine::Decoder(kAssets / file, channels).readAll();
+    Track track(static_cast<std::size_t>(channels));
+    for (std::size_t i = 0; i < samples.size(); ++i) track[i % track.size()].push_back(samples[i] / 32768.f);
+    return track;
+}
+
+void expectHeadroom(const Track& track) {
+    for (const Signal& signal : track) {
+        const auto [low, high] = std::ranges::minmax(signal);
+        EXPECT_LT(std::max(-low, high), gainOf(-1));
+    }
+}
+
+/// No gap, and no step steeper than the sound's own, where the end meets the start.
+void expectNoSeam(const Signal& loop) {
+    const std::size_t reach = framesIn(0.03);
+    Signal join(loop.end() - reach, loop.end());
+    join.insert(join.end(), loop.begin(), loop.begin() + reach);
+    EXPECT_GT(softestOf(join, framesIn(0.004)), gainOf(-26) * levelOf(loop));
+
+    Signal steps(join.size());
+    std::adjacent_difference(join.begin(), join.end(), steps.begin());
+    EXPECT_LT(std::abs(steps[reach]), 4 * levelOf(std::span(steps).subspan(1)));
+}
+
+TEST(Soundtrack, TracksAreEquallyLoudAndLoopCleanly) {
+    for (const char* file : kMusic) {
+        SCOPED_TRACE(file);
+        const Track track = decoded(file, engine::Channels::Stereo);
+        EXPECT_NEAR(secondsIn(track.front().size()), 45, 15);
+        EXPECT_NEAR(loudnessOf(track), -18, 1);
+        expectHeadroom(track);
+        for (const Signal& side : track) expectNoSeam(side);
+    }
+}
+
+TEST(Soundtrack, EffectsCarryOverTheMusicAndSteadyOnesLoopCleanly) {
+    constexpr double kMusicAtHalfVolume = -24;
+    const auto expectCarries = [](const char* file, bool loops) {
+        SCOPED_TRACE(file);
+        const Track track = decoded(file, engine::Channels::Mono);
+        EXPECT_GT(loudnessOf(track), kMusicAtHalfVolume - 1);
+        expectHeadroom(track);
+        if (loops) expectNoSeam(track.front());
+    };
+    for (const char* file : kSteadyLoops) expectCarries(file, true);
+    for (const char* file : kOtherEffects) expectCarries(file, false);
+}
+
+TEST(Soundtrack, TheTapIsHeardAtOnce) {
+    Listening ear(kAssets);
+    ear.audio.playEffect("tap.mp3");
+    EXPECT_GT(levelOf(ear.hear(0.01, 0.01f)), 0.05);
+}
+
+}  // namespace

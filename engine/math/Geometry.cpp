@@ -11,6 +11,11 @@ Rect Rect::united(const Rect& other) const {
     return {low.x, low.y, std::max(right(), other.right()) - low.x, std::max(top(), other.top()) - low.y};
 }
 
+Rect Rect::overlap(const Rect& other) const {
+    const Vec2 low{std::max(x, other.x), std::max(y, other.y)};
+    return {low.x, low.y, std::min(right(), other.right()) - low.x, std::min(top(), other.top()) - low.y};
+}
+
 Transform Transform::of(Vec2 position, float rotation, Vec2 scale) {
     if (rotation == 0) return {scale.x, 0, 0, scale.y, position.x, position.y};
     const float sine = std::sin(radians(rotation));

@@ -41,6 +41,10 @@ struct Size {
     float width = 0;
     float height = 0;
 
+    [[nodiscard]] static constexpr Size of(int width, int height) {
+        return {static_cast<float>(width), static_cast<float>(height)};
+    }
+
     [[nodiscard]] constexpr Vec2 centre() const { return {width / 2, height / 2}; }
     constexpr bool operator==(const Size&) const = default;
 };
@@ -69,6 +73,8 @@ struct Rect {
     }
     /// The smallest rectangle around both; an empty one adds nothing.
     [[nodiscard]] Rect united(const Rect& other) const;
+    /// What the two have in common; empty when that is nothing.
+    [[nodiscard]] Rect overlap(const Rect& other) const;
 
     constexpr bool operator==(const Rect&) const = default;
 };

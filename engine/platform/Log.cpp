@@ -24,7 +24,7 @@ LogSink setLogSink(LogSink sink) {
 LogSink stderrSink(bool verbose) {
     return [verbose](LogLevel level, std::string_view line) {
         if (level == LogLevel::Info && !verbose) return;
-        std::fputs(fmt::format("{}{}\n", level == LogLevel::Error ? "error: " : "", line).c_str(), stderr);
+        std::fputs(fmt::format("{}{}\n", level == LogLevel::Info ? "" : "error: ", line).c_str(), stderr);
     };
 }
 

@@ -1,0 +1,47 @@
+#include "Classes/common/Effects.h"
+
+#include "Classes/common/Sounds.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kChime = "object_tap_sparkle.mp3";
+
+}  // namespace
+
+Action pulse(float scale, float rest) {
+    return sequence(scaleTo(kPulseStep, scale), scaleTo(kPulseStep, rest));
+}
+
+Action wobble() {
+    return sequence(scaleTo(kPulseStep, 1, 0.95f), scaleTo(kPulseStep, 0.95f, 1), scaleTo(kPulseStep, 1));
+}
+
+Action blink(float pause) {
+    return repeatForever(show(), delay(0.2f), hide(), delay(pause));
+}
+
+ParticleSystem* addParticles(Node* parent, const std::string& file, Vec2 position, int zOrder) {
+    ParticleSystem* particles = parent->addChild(ParticleSystem::create(file), zOrder);
+    particles->setPosition(position);
+    return particles;
+}
+
+void flyStars(Node* parent, Vec2 from, Vec2 to, int zOrder) {
+    addParticles(parent, "star_tails.plist", from, zOrder)->runAction(moveTo(kStarFlightTime, to));
+}
+
+void burst(Node* parent, Vec2 at) {
+    addParticles(parent, "bl.plist", at, kEffectZ);
+}
+
+void sparkle(Node* parent, Vec2 at) {
+    playSound(kChime);
+    burst(parent, at);
+}
+
+void celebrate(Node* parent, Vec2 at) {
+    playSound(kChime);
+    addParticles(parent, "complete_star_running_particle.plist", at, kEffectZ);
+}

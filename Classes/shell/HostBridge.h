@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+// What the game and its host ask of each other. A request that the host does not know does nothing.
+
+inline constexpr const char* kExitDialogMethod = "showExitDialog";
+inline constexpr const char* kShareDialogMethod = "ShowShareDailog";
+/// No arguments and no result.
+inline constexpr const char* kPlainSignature = "()V";
+/// The host's share dialog looks for this file in the writable directory.
+inline constexpr const char* kSharedPicture = "Image_Save.png";
+
+void ExitPopUp();
+void ShowShareDailog();
+
+/// Called by the host, on any thread.
+void BannerAdLoaded(std::string_view banner);

@@ -1,0 +1,30 @@
+#include "Classes/shell/Introduction.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 kNextPosition{384, 143.61f};
+constexpr float kOpenDelay = 0.5f;
+
+}  // namespace
+
+void Introduction::buildSet() {
+    introImage = addSprite(this, numbered("intro_{}.jpg", Current_level), windowCentre());
+    nextButton = addSprite(this, "intro_Next.png", kNextPosition);
+}
+
+bool Introduction::onTouchBegan(Touch*, Event*) {
+    if (!nextButton->contains(touchPoint)) return true;
+    setTouchOff();
+    nextButton->runAction(wobble());
+    playTap();
+    scheduleOnce(&Introduction::Go_to_play, kOpenDelay);
+    return true;
+}
+
+void Introduction::openCurrentLevel() {
+    switch (Current_level) {
+        default: return;
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Classes/common/SceneLayer.h"
+
+/// The picture that introduces the current level, and the one way into the level scenes.
+class Introduction final : public SceneOf<Introduction> {
+public:
+    /// Opens the scene of `Current_level`.
+    static void openCurrentLevel();
+
+    void Go_to_play() { openCurrentLevel(); }
+
+private:
+    void buildSet() override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+
+    engine::Sprite* introImage = nullptr;
+    engine::Sprite* nextButton = nullptr;
+};

@@ -1,0 +1,75 @@
+#include "engine/platform/Files.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+std::error_code writeAndSync(const fs::path& path, std::string_view bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return lastError();
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
+                         std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+    const std::error_code error = written ? std::error_code() : lastError();
+    return std::fclose(file) == 0 || error ? error : lastError();
+}
+
+bool isFile(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+}  // namespace
+
+std::optional<std::string> readFile(const fs::path& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error) return std::nullopt;
+    std::string bytes(size, '\0');
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    return bytes;
+}
+
+std::error_code replaceFile(const fs::path& path, std::string_view bytes) {
+    // Named after the process, so that two games sharing a folder never write into one file.
+    const fs::path temporary = path.string() + "." + std::to_string(getpid()) + ".tmp";
+    std::error_code error = writeAndSync(temporary, bytes);
+    if (!error) fs::rename(temporary, path, error);
+    if (std::error_code ignored; error) fs::remove(temporary, ignored);
+    return error;
+}
+
+Files::Files(fs::path packagedAssets, fs::path writableDirectory)
+    : packagedAssets_(std::move(packagedAssets)), writableDirectory_(std::move(writableDirectory)) {
+    // A folder that cannot be made is reported by the first write into it.
+    std::error_code ignored;
+    fs::create_directories(writableDirectory_, ignored);
+}
+
+fs::path Files::locate(const std::string& name) const {
+    for (const fs::path& directory : searchPaths_) {
+        if (isFile(directory / name)) return directory / name;
+    }
+    return isFile(packagedAssets_ / name) ? packagedAssets_ / name : fs::path();
+}
+
+std::string Files::read(const std::string& name) const {
+    const fs::path path = locate(name);
+    if (path.empty()) throw std::runtime_error("no such file");
+    std::optional<std::string> bytes = readFile(path);
+    if (!bytes) throw std::runtime_error("the file cannot be read");
+    return std::move(*bytes);
+}
+
+}  // namespace engine

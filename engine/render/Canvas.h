@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// A texture that the renderer can draw into.
+class Canvas {
+public:
+    Canvas(int width, int height);
+
+    [[nodiscard]] const TexturePtr& texture() const { return texture_; }
+    /// The box around all that was drawn since the last clearing, y up. The rest is transparent.
+    [[nodiscard]] const Rect& touched() const { return touched_; }
+
+private:
+    friend class Renderer;
+
+    TexturePtr texture_;
+    GlHandle framebuffer_;
+    Rect touched_;
+};
+
+}  // namespace engine

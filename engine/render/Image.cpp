@@ -1,0 +1,123 @@
+#include "engine/render/Image.h"
+
+#include <spng.h>
+#include <turbojpeg.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+namespace {
+
+/// Keeps a garbled header from asking for gigabytes.
+constexpr int kLongestSide = 4096;
+constexpr std::string_view kJpegSignature = "\xff\xd8";
+/// Saving happens in the middle of play, so speed matters more than size.
+constexpr int kPngCompression = 1;
+
+using PngContext = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
+
+void checkPng(int result) {
+    if (result != SPNG_OK) throw std::runtime_error(spng_strerror(result));
+}
+
+Image decodePng(std::string_view bytes) {
+    const PngContext png(spng_ctx_new(0), spng_ctx_free);
+    checkPng(spng_set_image_limits(png.get(), kLongestSide, kLongestSide));
+    checkPng(spng_set_png_buffer(png.get(), bytes.data(), bytes.size()));
+    spng_ihdr header{};
+    checkPng(spng_get_ihdr(png.get(), &header));
+    Image image(static_cast<int>(header.width), static_cast<int>(header.height));
+    const std::span<Color> pixels = image.pixels();
+    checkPng(
+        spng_decode_image(png.get(), pixels.data(), pixels.size_bytes(), SPNG_FMT_RGBA8, SPNG_DECODE_TRNS));
+    for (Color& pixel : pixels) {
+        if (pixel.a != kOpaque) pixel = pixel.a == 0 ? kTransparent : pixel.premultiplied();
+    }
+    return image;
+}
+
+Image decodeJpeg(std::string_view bytes) {
+    const std::unique_ptr<void, decltype(&tjDestroy)> jpeg(tjInitDecompress(), tjDestroy);
+    const auto check = [&jpeg](int result) {
+        if (result != 0) throw std::runtime_error(tjGetErrorStr2(jpeg.get()));
+    };
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    int width = 0;
+    int height = 0;
+    int unused = 0;
+    check(tjDecompressHeader3(jpeg.get(), data, bytes.size(), &width, &height, &unused, &unused));
+    if (std::min(width, height) < 1 || std::max(width, height) > kLongestSide)
+        throw std::runtime_error("bad size");
+    Image image(width, height);
+    auto* pixels = reinterpret_cast<unsigned char*>(image.pixels().data());
+    check(tjDecompress2(jpeg.get(), data, bytes.size(), pixels, width, 0, height, TJPF_RGBA,
+                        TJFLAG_STOPONWARNING));
+    return image;
+}
+
+Color unpremultiplied(Color pixel) {
+    if (pixel.a == 0 || pixel.a == kOpaque) return pixel;
+    const auto restored = [alpha = pixel.a](int channel) {
+        return static_cast<std::uint8_t>(std::min<int>(kOpaque, (channel * kOpaque + alpha / 2) / alpha));
+    };
+    return {restored(pixel.r), restored(pixel.g), restored(pixel.b), pixel.a};
+}
+
+std::string encodePng(Image image) {
+    const std::span<Color> pixels = image.pixels();
+    std::ranges::transform(pixels, pixels.begin(), unpremultiplied);
+    const PngContext png(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
+    spng_ihdr header{.width = static_cast<std::uint32_t>(image.width()),
+                     .height = static_cast<std::uint32_t>(image.height()),
+                     .bit_depth = 8,
+                     .color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA};
+    checkPng(spng_set_option(png.get(), SPNG_ENCODE_TO_BUFFER, 1));
+    checkPng(spng_set_option(png.get(), SPNG_IMG_COMPRESSION_LEVEL, kPngCompression));
+    checkPng(spng_set_ihdr(png.get(), &header));
+    checkPng(
+        spng_encode_image(png.get(), pixels.data(), pixels.size_bytes(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE));
+    std::size_t size = 0;
+    int result = SPNG_OK;
+    const std::unique_ptr<void, decltype(&std::free)> buffer(spng_get_png_buffer(png.get(), &size, &result),
+                                                             std::free);
+    checkPng(result);
+    return {static_cast<const char*>(buffer.get()), size};
+}
+
+}  // namespace
+
+Image::Image(int width, int height, Color fill)
+    : width_(width), height_(height), pixels_(offsetOf(height), fill) {}
+
+Image Image::decode(std::string_view bytes) {
+    return bytes.starts_with(kJpegSignature) ? decodeJpeg(bytes) : decodePng(bytes);
+}
+
+bool Image::savePng(const std::filesystem::path& path) const {
+    try {
+        if (const std::error_code error = replaceFile(path, encodePng(*this))) throw std::system_error(error);
+        return true;
+    } catch (const std::runtime_error& error) {
+        logWarning("cannot save {}: {}", path.string(), error.what());
+        return false;
+    }
+}
+
+Image Image::cropped(int left, int top, int width, int height) const {
+    Image part(width, height);
+    for (int y = 0; y < height; ++y)
+        std::ranges::copy(row(top + y).subspan(left, width), part.row(y).begin());
+    return part;
+}
+
+void Image::flipVertically() {
+    for (int y = 0; y < height_ / 2; ++y) std::ranges::swap_ranges(row(y), row(height_ - 1 - y));
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Color.h"
+
+namespace engine {
+
+/// Premultiplied pixels in memory, the top row first.
+class Image {
+public:
+    Image(int width, int height, Color fill = kTransparent);
+
+    /// Reads a PNG or a JPEG. Throws `std::runtime_error` with the reason when the bytes are neither, or
+    /// damaged.
+    [[nodiscard]] static Image decode(std::string_view bytes);
+    /// Logs a failure and returns false.
+    [[nodiscard]] bool savePng(const std::filesystem::path& path) const;
+
+    [[nodiscard]] int width() const { return width_; }
+    [[nodiscard]] int height() const { return height_; }
+    [[nodiscard]] std::span<Color> pixels() { return pixels_; }
+    [[nodiscard]] std::span<const Color> pixels() const { return pixels_; }
+    [[nodiscard]] std::span<Color> row(int y) { return pixels().subspan(offsetOf(y), width_); }
+    [[nodiscard]] std::span<const Color> row(int y) const { return pixels().subspan(offsetOf(y), width_); }
+
+    [[nodiscard]] Image cropped(int left, int top, int width, int height) const;
+    void flipVertically();
+
+private:
+    [[nodiscard]] std::size_t offsetOf(int y) const { return static_cast<std::size_t>(y) * width_; }
+
+    int width_;
+    int height_;
+    std::vector<Color> pixels_;
+};
+
+}  // namespace engine

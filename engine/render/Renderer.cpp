@@ -1,0 +1,137 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+namespace engine {
+namespace {
+
+/// Much cheaper than blending on a software rasteriser, and the same for an opaque picture.
+constexpr Blend kBlendReplace{BlendFactor::One, BlendFactor::Zero};
+
+GLenum glFactor(BlendFactor factor) {
+    switch (factor) {
+        case BlendFactor::Zero: return GL_ZERO;
+        case BlendFactor::One: return GL_ONE;
+        case BlendFactor::OneMinusSourceAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+        case BlendFactor::OneMinusDestinationAlpha: return GL_ONE_MINUS_DST_ALPHA;
+    }
+    return GL_ONE;
+}
+
+void applyBlend(Blend blend) {
+    if (blend == kBlendReplace) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        glBlendFunc(glFactor(blend.source), glFactor(blend.destination));
+    }
+}
+
+/// The quad without the transparent margins that its texture does not store.
+Quad trimmed(Quad quad, const Rect& stored) {
+    const Rect kept = quad.source.overlap(stored);
+    if (kept.empty()) return {};
+    const Vec2 scale{quad.destination.width / quad.source.width,
+                     quad.destination.height / quad.source.height};
+    quad.destination = {quad.destination.x + (kept.x - quad.source.x) * scale.x,
+                        quad.destination.y + (quad.source.top() - kept.top()) * scale.y, kept.width * scale.x,
+                        kept.height * scale.y};
+    quad.source = kept;
+    return quad;
+}
+
+Blend cheapestBlend(const Texture& texture, const Quad& quad) {
+    const bool hidesAll = quad.blend == kBlendOver && quad.tint.a == kOpaque && texture.isOpaque();
+    return hidesAll ? kBlendReplace : quad.blend;
+}
+
+}  // namespace
+
+void Renderer::beginFrame(const Viewport& viewport, Size window) {
+    flush();
+    canvas_ = nullptr;
+    viewport_ = viewport;
+    visible_ = Rect::of(window);
+    projection_ = Transform::of({-1, -1}, 0, {2 / window.width, 2 / window.height});
+    bindTarget();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::setTarget(const std::shared_ptr<Canvas>& canvas) {
+    if (canvas == canvas_) return;
+    flush();
+    canvas_ = canvas;
+    const Size size = canvas->texture()->size();
+    viewport_ = {0, 0, static_cast<int>(size.width), static_cast<int>(size.height)};
+    visible_ = Rect::of(size);
+    // Upside down, so that the top row comes first as in every other texture.
+    projection_ = Transform::of({-1, 1}, 0, {2 / size.width, -2 / size.height});
+}
+
+void Renderer::clear(const std::shared_ptr<Canvas>& canvas) {
+    setTarget(canvas);
+    vertices_.clear();
+    bindTarget();
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    canvas->touched_ = {};
+}
+
+void Renderer::draw(const TexturePtr& texture, const Quad& quad, const Transform& transform) {
+    if (quad.tint == kTransparent || (canvas_ && canvas_->texture() == texture)) return;
+    const Quad painted = trimmed(quad, texture->stored());
+    const Rect box = transform.apply(painted.destination);
+    if (!box.intersects(visible_)) return;
+    if (canvas_ && quad.blend != kBlendErase) canvas_->touched_ = canvas_->touched_.united(box);
+    startBatchFor(texture, cheapestBlend(*texture, quad));
+    append(painted, projection_ * transform);
+}
+
+void Renderer::flush() {
+    if (!vertices_.empty()) {
+        bindTarget();
+        glBindTexture(GL_TEXTURE_2D, texture_->glName());
+        applyBlend(blend_);
+        program_.draw(vertices_);
+        vertices_.clear();
+        ++drawCalls_;
+    }
+    texture_ = nullptr;
+}
+
+Image Renderer::read() {
+    flush();
+    bindTarget();
+    Image image(viewport_.width, viewport_.height);
+    glReadPixels(viewport_.x, viewport_.y, viewport_.width, viewport_.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels().data());
+    if (!canvas_) image.flipVertically();
+    return image;
+}
+
+void Renderer::bindTarget() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, canvas_ ? canvas_->framebuffer_.name() : 0);
+    glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+}
+
+void Renderer::startBatchFor(const TexturePtr& texture, Blend blend) {
+    if (texture == texture_ && blend == blend_ && vertices_.size() < QuadProgram::kMostVertices) return;
+    flush();
+    texture_ = texture;
+    blend_ = blend;
+}
+
+void Renderer::append(const Quad& quad, const Transform& transform) {
+    const Rect& stored = texture_->stored();
+    const Rect& to = quad.destination;
+    const Rect from{(quad.source.x - stored.x) / stored.width, (quad.source.y - stored.y) / stored.height,
+                    quad.source.width / stored.width, quad.source.height / stored.height};
+    vertices_.insert(vertices_.end(),
+                     {{transform.apply(Vec2{to.x, to.y}), {from.x, from.top()}, quad.tint},
+                      {transform.apply(Vec2{to.right(), to.y}), {from.right(), from.top()}, quad.tint},
+                      {transform.apply(Vec2{to.x, to.top()}), {from.x, from.y}, quad.tint},
+                      {transform.apply(Vec2{to.right(), to.top()}), {from.right(), from.y}, quad.tint}});
+}
+
+}  // namespace engine

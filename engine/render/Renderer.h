@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/platform/View.h"
+#include "engine/render/Blend.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/QuadProgram.h"
+
+namespace engine {
+
+/// A piece of a texture stretched over a rectangle.
+struct Quad {
+    Rect source;          ///< In the texture's pixels, from its top left.
+    Rect destination;     ///< In the space of the transform it is drawn with.
+    Color tint = kWhite;  ///< Premultiplied; colour with no alpha adds light.
+    Blend blend = kBlendOver;
+};
+
+/// Gathers quads that share a target, a texture and a blend into single draw calls.
+class Renderer {
+public:
+    /// Clears the view to opaque black and draws there, `window` filling `viewport`.
+    void beginFrame(const Viewport& viewport, Size window);
+    /// Draws into `canvas` from now on, over what it holds.
+    void setTarget(const std::shared_ptr<Canvas>& canvas);
+    void clear(const std::shared_ptr<Canvas>& canvas);
+
+    void draw(const TexturePtr& texture, const Quad& quad, const Transform& transform);
+    /// Hands the gathered quads to GL.
+    void flush();
+
+    /// The pixels of the current target.
+    [[nodiscard]] Image read();
+    [[nodiscard]] int drawCalls() const { return drawCalls_; }
+
+private:
+    void bindTarget() const;
+    void startBatchFor(const TexturePtr& texture, Blend blend);
+    void append(const Quad& quad, const Transform& transform);
+
+    QuadProgram program_;
+    std::shared_ptr<Canvas> canvas_;  ///< Null while drawing to the view.
+    Viewport viewport_;
+    Rect visible_;
+    Transform projection_;
+
+    TexturePtr texture_;
+    Blend blend_;
+    std::vector<QuadProgram::Vertex> vertices_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine

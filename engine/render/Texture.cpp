@@ -1,0 +1,57 @@
+#include "engine/render/Texture.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+/// The box around the painted pixels, with a clear pixel all round for the filter to fade into.
+Rect paintedPart(const Image& image) {
+    const auto painted = [](Color pixel) { return pixel.a != 0; };
+    Rect box;
+    for (int y = 0; y < image.height(); ++y) {
+        const std::span<const Color> row = image.row(y);
+        const auto first = std::ranges::find_if(row, painted);
+        if (first == row.end()) continue;
+        const auto last = std::find_if(row.rbegin(), row.rend(), painted).base();
+        box = box.united({static_cast<float>(first - row.begin() - 1), static_cast<float>(y - 1),
+                          static_cast<float>(last - first + 2), 3});
+    }
+    return box.overlap(Rect::of(Size::of(image.width(), image.height())));
+}
+
+}  // namespace
+
+Texture::Texture(std::string name, const Image& image)
+    : name_(std::move(name)),
+      size_(Size::of(image.width(), image.height())),
+      stored_(paintedPart(image)),
+      opaque_(std::ranges::all_of(image.pixels(), [](Color pixel) { return pixel.a == kOpaque; })),
+      handle_(glGenTextures, glDeleteTextures) {
+    if (stored_.size() == size_) {
+        upload(image.pixels().data());
+    } else if (!stored_.empty()) {
+        const Image part = image.cropped(static_cast<int>(stored_.x), static_cast<int>(stored_.y),
+                                         static_cast<int>(stored_.width), static_cast<int>(stored_.height));
+        upload(part.pixels().data());
+    }
+}
+
+Texture::Texture(int width, int height)
+    : size_(Size::of(width, height)), stored_(Rect::of(size_)), handle_(glGenTextures, glDeleteTextures) {
+    upload(nullptr);
+}
+
+void Texture::upload(const Color* pixels) const {
+    glBindTexture(GL_TEXTURE_2D, glName());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<int>(stored_.width), static_cast<int>(stored_.height),
+                 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/math/Geometry.h"
+#include "engine/render/GlHandle.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+/// A picture on the GPU. Its rectangles are in pixels from the top left.
+///
+/// Most pictures are layers with wide transparent margins, so only the painted part is stored and drawn.
+class Texture {
+public:
+    Texture(std::string name, const Image& image);
+    /// One to draw into; its pixels are undefined until it is cleared.
+    Texture(int width, int height);
+
+    /// The file it came from, if any.
+    [[nodiscard]] const std::string& name() const { return name_; }
+    [[nodiscard]] Size size() const { return size_; }
+    /// The part of the picture that the GL texture holds.
+    [[nodiscard]] const Rect& stored() const { return stored_; }
+    [[nodiscard]] bool isOpaque() const { return opaque_; }
+    [[nodiscard]] unsigned glName() const { return handle_.name(); }
+
+private:
+    void upload(const Color* pixels) const;
+
+    std::string name_;
+    Size size_;
+    Rect stored_;
+    bool opaque_ = false;
+    GlHandle handle_;
+};
+
+using TexturePtr = std::shared_ptr<const Texture>;
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/scene/Director.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/render/Renderer.h"
+#include "engine/text/FontLibrary.h"
+
+namespace engine {
+namespace {
+
+constexpr double kLongestStep = 0.1;
+
+Director* current = nullptr;
+
+}  // namespace
+
+Director& director() {
+    assert(current && "the host makes a director first");
+    return *current;
+}
+
+Director::Director(Platform platform)
+    : platform_(std::move(platform)),
+      files_(platform_.assets, platform_.writableDirectory),
+      settings_(platform_.writableDirectory),
+      random_(platform_.seed),
+      audio_(platform_.audioOutput, [this](const std::string& name) { return files_.locate(name); }) {
+    current = this;
+}
+
+// Nodes go first, while they can still reach the director.
+Director::~Director() {
+    input_.setScene(nullptr);
+    scene_ = nullptr;
+    nextScene_ = nullptr;
+    drainAutoreleasePool();
+    current = nullptr;
+}
+
+void Director::openView(const std::string& title) {
+    view_ = platform_.makeView(title);
+    renderer_ = std::make_unique<Renderer>();
+    const Viewport viewport = view_->viewport();
+    windowSize_ = Size::of(viewport.width, viewport.height);
+}
+
+float Director::pixelDensity() const {
+    const Viewport viewport = view_->viewport();
+    const Size pixels = Size::of(viewport.width, viewport.height);
+    return std::max(pixels.width / windowSize_.width, pixels.height / windowSize_.height);
+}
+
+// Made on first use: reading the system's font list is too slow for the launch.
+FontLibrary& Director::fonts() {
+    if (!fonts_) fonts_ = std::make_unique<FontLibrary>(files_);
+    return *fonts_;
+}
+
+void Director::replaceScene(Scene* scene) {
+    nextScene_ = scene;
+    sceneReplaced_ = true;
+    input_.setScene(nullptr);
+}
+
+void Director::update(double seconds) {
+    if (!running_) return;
+    const double step = std::min(seconds, kLongestStep);
+    if (scene_) Timeline::advanceTree(*scene_, step, sceneReplaced_);
+    drainAutoreleasePool();
+    if (sceneReplaced_) enterNextScene();
+    audio_.update(static_cast<float>(step));
+}
+
+void Director::draw() {
+    renderer_->beginFrame(view_->viewport(), windowSize_);
+    if (scene_) scene_->render(*renderer_, {});
+    renderer_->flush();
+}
+
+void Director::enterNextScene() {
+    sceneReplaced_ = false;
+    input_.setScene(nextScene_.get());
+    scene_ = std::exchange(nextScene_, nullptr);
+    renderer_->flush();
+    textures_.dropUnused();
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/scene/Menu.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Menu::Menu(std::initializer_list<MenuItem*> items) : items_(items) {
+    setPosition(contentSize().centre());
+    for (int zOrder = 0; MenuItem * item : items_) addChild(item, zOrder++);
+    setTouchListener({
+        .began = [this](Touch* touch, Event*) { return itemUnder(*touch) != nullptr; },
+        .ended =
+            [this](Touch* touch, Event*) {
+                if (MenuItem* item = itemUnder(*touch)) item->activate();
+            },
+    });
+}
+
+MenuItem* Menu::itemUnder(const Touch& touch) const {
+    const Vec2 point = fromWindow(touch.location);
+    const auto found = std::find_if(items_.rbegin(), items_.rend(), [point](const MenuItem* item) {
+        return item->isEnabled() && item->isShown() && item->contains(point);
+    });
+    return found == items_.rend() ? nullptr : *found;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+
+/// A picture button of a menu.
+class MenuItem final : public Sprite {
+public:
+    using Callback = std::function<void(Ref* sender)>;
+
+    MenuItem(const std::string& file, Callback callback) : Sprite(file), callback_(std::move(callback)) {}
+
+    [[nodiscard]] static MenuItem* create(const std::string& file, Callback callback) {
+        return make<MenuItem>(file, std::move(callback));
+    }
+
+    [[nodiscard]] bool isEnabled() const { return enabled_; }
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    void activate() { callback_(this); }
+
+private:
+    Callback callback_;
+    bool enabled_ = true;
+};
+
+/// Activates the item on which a touch ends, if that touch began on an item. Other touches pass through.
+/// A menu starts at the window centre, so its items are placed from there.
+class Menu final : public Layer {
+public:
+    /// Later items lie in front.
+    explicit Menu(std::initializer_list<MenuItem*> items);
+
+    [[nodiscard]] static Menu* create(std::initializer_list<MenuItem*> items) { return make<Menu>(items); }
+
+private:
+    [[nodiscard]] MenuItem* itemUnder(const Touch& touch) const;
+
+    std::vector<MenuItem*> items_;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/scene/RenderTexture.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+
+RenderTexture::RenderTexture(Size size)
+    : canvas_(std::make_shared<Canvas>(static_cast<int>(size.width), static_cast<int>(size.height))) {
+    setContentSize(canvas_->texture()->size());
+    setAnchor(kAnchorCentre);
+}
+
+void RenderTexture::capture(Node& node) {
+    Renderer& renderer = director().renderer();
+    renderer.setTarget(canvas_);
+    node.render(renderer, {});
+}
+
+void RenderTexture::clear() {
+    director().renderer().clear(canvas_);
+}
+
+void RenderTexture::saveToFile(const std::string& name, const SavedCallback& onSaved) {
+    Renderer& renderer = director().renderer();
+    renderer.setTarget(canvas_);
+    const std::filesystem::path path = director().files().writableDirectory() / name;
+    if (renderer.read().savePng(path)) onSaved(this, path.string());
+}
+
+// Only the part that has been drawn into costs any fill.
+void RenderTexture::draw(Renderer& renderer, const Transform& transform) {
+    const Rect& touched = canvas_->touched();
+    if (touched.empty()) return;
+    const Rect part =
+        Rect{touched.x - 1, touched.y - 1, touched.width + 2, touched.height + 2}.overlap(localBounds());
+    const Rect source{part.x, contentSize().height - part.top(), part.width, part.height};
+    renderer.draw(canvas_->texture(), {source, part, tint()}, transform);
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/Canvas.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// A picture that nodes are drawn into, anchored at its centre. It starts transparent and keeps what it gets.
+class RenderTexture final : public Node {
+public:
+    using SavedCallback = std::function<void(RenderTexture*, const std::string& path)>;
+
+    /// `size` is cut to whole points.
+    explicit RenderTexture(Size size);
+
+    [[nodiscard]] static RenderTexture* create(Size size) { return make<RenderTexture>(size); }
+
+    /// Draws `node` and its children as they are now, with the node's own placement but not its ancestors'.
+    /// A hidden node draws nothing. Calls in a row with one picture and blend cost one draw call.
+    void capture(Node& node);
+    void clear();
+
+    /// Writes a PNG into the writable directory. `onSaved` is called only if that worked.
+    void saveToFile(const std::string& name, const SavedCallback& onSaved);
+
+private:
+    void draw(Renderer& renderer, const Transform& transform) override;
+
+    std::shared_ptr<Canvas> canvas_;
+};
+
+}  // namespace engine

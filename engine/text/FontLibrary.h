@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Geometry.h"
+#include "engine/platform/Files.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+enum class HorizontalAlignment { Left, Centre, Right };
+
+struct TextStyle {
+    std::string fontFile;
+    float fontSize = 0;
+    float wrapWidth = 0;  ///< 0 for no wrapping.
+    HorizontalAlignment alignment = HorizontalAlignment::Left;
+};
+
+/// A text broken into lines and letters. A letter is a shaped cluster; spaces are letters too.
+struct TypesetText {
+    struct Letter {
+        Rect box;     ///< In points from the text's top left, y down.
+        Rect source;  ///< Where it is in `sheet`.
+    };
+
+    Size size;
+    std::vector<Letter> letters;  ///< In text order.
+    Image sheet{1, 1};            ///< Each distinct letter once, in white.
+};
+
+/// Shapes and wraps text in the game's font files, borrowing from the system's fonts for scripts they lack.
+class FontLibrary {
+public:
+    explicit FontLibrary(const Files& files);
+    ~FontLibrary();
+
+    /// Invalid UTF-8 shows as replacement marks. A bad font file is logged, and a system font stands in.
+    [[nodiscard]] TypesetText typeset(const std::string& text, const TextStyle& style, float pixelsPerPoint);
+
+private:
+    struct Backend;
+
+    std::unique_ptr<Backend> backend_;
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/text/Label.h"
+
+#include <algorithm>
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+namespace {
+
+/// Letters are rasterised this much finer than the view, which keeps them sharp between pixels and as they
+/// swell.
+constexpr float kOversampling = 2;
+constexpr float kMostPixelsPerPoint = 4;
+
+class LetterSprite final : public Node {
+public:
+    LetterSprite(TexturePtr sheet, const TypesetText::Letter& letter, float top)
+        : sheet_(std::move(sheet)), source_(letter.source) {
+        setContentSize(letter.box.size());
+        setAnchor(kAnchorCentre);
+        setPosition({letter.box.centre().x, top - letter.box.centre().y});
+    }
+
+private:
+    void draw(Renderer& renderer, const Transform& transform) override {
+        renderer.draw(sheet_, {source_, localBounds(), tint()}, transform);
+    }
+
+    TexturePtr sheet_;
+    Rect source_;
+};
+
+}  // namespace
+
+Label::Label(const std::string& text, Format format) : format_(std::move(format)) {
+    setAnchor(kAnchorCentre);
+    setText(text);
+}
+
+void Label::setText(const std::string& text) {
+    for (Node* letter : std::exchange(letters_, {})) letter->removeFromParent();
+    text_ = text;
+
+    const Size box = format_.dimensions;
+    const float density = std::clamp(director().pixelDensity() * kOversampling, 1.0f, kMostPixelsPerPoint);
+    const TypesetText typeset = director().fonts().typeset(
+        text, {format_.fontFile, format_.fontSize, box.width, format_.horizontal}, density);
+    setContentSize(
+        {box.width > 0 ? box.width : typeset.size.width, box.height > 0 ? box.height : typeset.size.height});
+
+    const TexturePtr sheet = std::make_shared<Texture>("", typeset.sheet);
+    const float top = topOfText(typeset.size.height);
+    for (const auto& letter : typeset.letters)
+        letters_.push_back(addChild(make<LetterSprite>(sheet, letter, top)));
+    setTextColor(textColor_);
+}
+
+void Label::setTextColor(Color color) {
+    textColor_ = color;
+    for (Node* letter : letters_) letter->setColor(color);
+}
+
+Node* Label::letter(int index) const {
+    return index >= 0 && index < std::ssize(letters_) ? letters_[index] : nullptr;
+}
+
+float Label::topOfText(float textHeight) const {
+    switch (format_.vertical) {
+        case VerticalAlignment::Top: return contentSize().height;
+        case VerticalAlignment::Centre: return (contentSize().height + textHeight) / 2;
+        case VerticalAlignment::Bottom: return textHeight;
+    }
+    return textHeight;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "engine/text/FontLibrary.h"
+
+namespace engine {
+
+enum class VerticalAlignment { Top, Centre, Bottom };
+
+/// Text in a font file, anchored at its centre. Each letter is a node of its own that can run actions.
+class Label : public Node {
+public:
+    struct Format {
+        std::string fontFile;
+        float fontSize = 0;
+        Size dimensions;  ///< The text wraps at the width. A side of 0 is as long as the text needs.
+        HorizontalAlignment horizontal = HorizontalAlignment::Left;
+        VerticalAlignment vertical = VerticalAlignment::Top;
+    };
+
+    Label(const std::string& text, Format format);
+
+    [[nodiscard]] static Label* create(const std::string& text, Format format) {
+        return make<Label>(text, std::move(format));
+    }
+
+    /// Makes all letters anew.
+    void setText(const std::string& text);
+    void setTextColor(Color color);
+
+    /// In text order, spaces included; null beyond the last.
+    [[nodiscard]] Node* letter(int index) const;
+
+    [[nodiscard]] std::string contentName() const override { return text_; }
+
+private:
+    [[nodiscard]] float topOfText(float textHeight) const;
+
+    Format format_;
+    std::string text_;
+    Color textColor_ = kWhite;
+    std::vector<Node*> letters_;
+};
+
+}  // namespace engine

@@ -16,7 +16,7 @@ namespace engine {
 class Skeleton {
 public:
     /// How long the bones take to glide from where they were into an animation that interrupts.
-    static constexpr float kFadeSeconds = 0.22F;
+    static constexpr float kFadeSeconds = 0.3F;
 
     Skeleton(SkeletonData data, float scale);
 

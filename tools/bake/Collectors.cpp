@@ -3,6 +3,7 @@
 #include "tools/bake/font/Fonts.h"
 #include "tools/bake/particle/Particles.h"
 #include "tools/bake/picture/Pictures.h"
+#include "tools/bake/skeleton/Skeletons.h"
 #include "tools/bake/sound/Sounds.h"
 
 namespace bake {
@@ -10,6 +11,7 @@ namespace bake {
 Catalog collectJobs(Studio& studio) {
     Catalog catalog;
     catalog.attempt([&] { collectPictures(studio, catalog); });
+    collectSkeletons(studio, catalog);
     collectSounds(studio.sources(), catalog);
     catalog.attempt([&] { collectParticles(studio, catalog); });
     catalog.attempt([&] { collectFonts(studio.sources(), catalog); });

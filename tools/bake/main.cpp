@@ -6,6 +6,7 @@
 #include "tools/bake/core/Files.h"
 #include "tools/bake/core/Oven.h"
 #include "tools/bake/picture/Proofs.h"
+#include "tools/bake/skeleton/Strip.h"
 #include "tools/bake/svg/Attributes.h"
 
 namespace {
@@ -22,7 +23,9 @@ struct Options {
     std::vector<std::string> sheet;
     std::vector<std::string> preview;
     std::vector<std::string> stack;
+    std::vector<std::string> strip;
     std::vector<std::string> settings;
+    int frames = 8;
     Framing framing;
 };
 
@@ -35,11 +38,14 @@ void describe(CLI::App& app, Options& options) {
     app.add_option("--preview", options.preview, "OUT.png FILE.svg#ID: draw one element")->expected(2);
     app.add_option("--stack", options.stack, "OUT.png FILE[@X,Y]...: lay pictures on the page")
         ->expected(2, -1);
+    app.add_option("--strip", options.strip, "OUT.png SKELETON [ANIMATION]...: bake it and draw its frames")
+        ->expected(2, -1);
+    app.add_option("--frames", options.frames, "Frames to a row of the strip")->check(CLI::PositiveNumber);
     app.add_option("--set", options.settings, "NAME=VALUE: a variable for the preview");
     app.add_option("--zoom", options.framing.zoom, "Pixels per point")->check(CLI::PositiveNumber);
     app.add_option_function<std::string>(
         "--view", [&](const std::string& view) { options.framing.view = toRect(view); },
-        "\"X Y W H\": the part of the preview or stack to show");
+        "\"X Y W H\": the part of the preview, stack or strip to show");
 }
 
 Variables variablesOf(const std::vector<std::string>& settings) {
@@ -84,6 +90,15 @@ bool makeSheet(Studio& studio, const Options& options) {
     return report.errors.empty();
 }
 
+bool makeStrip(Studio& studio, const Options& options) {
+    const auto& skeleton = options.strip[1];
+    if (!bakeFiles(studio, options, {skeleton + ".json"}).errors.empty()) return false;
+    const std::vector animations(options.strip.begin() + 2, options.strip.end());
+    save(frameStrip(options.output / skeleton, animations, options.frames, options.framing),
+         options.strip.front());
+    return true;
+}
+
 bool run(const Options& options) {
     Studio studio(options.source);
     if (!options.preview.empty()) {
@@ -96,6 +111,7 @@ bool run(const Options& options) {
         save(stack(studio, subjectsOf(options.stack), options.framing), options.stack.front());
         return true;
     }
+    if (!options.strip.empty()) return makeStrip(studio, options);
     if (!options.sheet.empty()) return makeSheet(studio, options);
     return bakeFiles(studio, options, options.only).errors.empty();
 }

@@ -1,0 +1,103 @@
+#include "tools/bake/skeleton/Skeletons.h"
+
+#include "tools/bake/core/Error.h"
+#include "tools/bake/core/Text.h"
+#include "tools/bake/skeleton/Atlas.h"
+#include "tools/bake/skeleton/Motion.h"
+#include "tools/bake/skeleton/Rig.h"
+#include "tools/bake/skeleton/SkeletonWriter.h"
+
+namespace bake {
+namespace {
+
+using engine::SkeletonData;
+
+constexpr double kSecondsPerPicture = 0.05;
+
+SkeletonData animated(const SkeletonData& rig, const Script& script) {
+    SkeletonData data = rig;
+    const auto setup = Motion(rig).add(script.always).add(script.setup).poseAt(0);
+    for (std::size_t i = 0; i < data.bones.size(); ++i) data.bones[i].setup = setup.bones[i];
+    for (std::size_t i = 0; i < data.slots.size(); ++i) data.slots[i].setup = setup.slots[i];
+    for (const auto& [name, seconds, moves] : script.animations) {
+        if (engine::indexOf(data.animations, name)) fail("there is an animation \"{}\" already", name);
+        const auto duration = static_cast<float>(seconds);
+        data.animations.push_back(
+            {name, duration, Motion(rig).add(script.always).add(moves).timelines(duration, setup)});
+    }
+    return data;
+}
+
+bool isEverShown(const SkeletonData& data, int slot, int attachment) {
+    const auto shows = [&](const engine::Timeline& timeline) {
+        return timeline.channel == engine::Channel::Attachment && timeline.target == slot &&
+               std::ranges::count(timeline.curve.keys, attachment, &engine::CurveKey::value) > 0;
+    };
+    return data.slots[slot].setup.attachment == attachment ||
+           std::ranges::any_of(data.animations,
+                               [&](const auto& each) { return std::ranges::any_of(each.timelines, shows); });
+}
+
+/// Gives its box to every attachment that is ever shown, and paints it as large as the setup pose shows it.
+Atlas paintAttachments(SkeletonData& data, const std::map<std::string, DrawingPtr>& drawings, float density) {
+    const auto bones = engine::placeBones(data, engine::Pose::setupOf(data), density);
+    Atlas atlas;
+    for (int index = 0; index < std::ssize(data.slots); ++index) {
+        engine::Slot& slot = data.slots[index];
+        const float scale = std::sqrt(std::abs(bones[slot.bone].frame.determinant()));
+        for (int i = 0; i < std::ssize(slot.attachments); ++i) {
+            if (!isEverShown(data, index, i)) continue;
+            engine::Attachment& attachment = slot.attachments[i];
+            try {
+                const Rect view = atlas.add(attachment.region, *drawings.at(attachment.region),
+                                            scale > 0 ? scale : density);
+                attachment.box = {view.x, -view.top(), view.width, view.height};
+            } catch (const Error& error) {
+                fail("\"{}\" in the slot \"{}\": {}", attachment.name, slot.name, error.what());
+            }
+        }
+    }
+    return atlas;
+}
+
+/// Boxes are not known until the pictures are painted, so any box stands in; a region's name is its drawing's
+/// hash.
+std::uint64_t keyOf(SkeletonData data, float density) {
+    for (auto& slot : data.slots) {
+        for (auto& attachment : slot.attachments) attachment.box = {0, 0, density, density};
+    }
+    return hashOf(skeletonText(data));
+}
+
+Recipe planSkeleton(Studio& studio, const Element& element, const std::string& page) {
+    const Script script(studio.sources(), element);
+    const Rig rig(studio, script.rig);
+    auto data = animated(rig.data, script);
+    return {.key = keyOf(data, script.density),
+            .cost = kSecondsPerPicture * rig.drawings.size(),
+            .make = [data, page, drawings = rig.drawings, density = script.density]() mutable {
+                const auto [atlas, image] = paintAttachments(data, drawings, density).pack(page);
+                return std::vector{skeletonText(data), atlas, image.encodedAs(page)};
+            }};
+}
+
+Job jobFor(Studio& studio, const Element& element) {
+    const std::string name(element.required("name"));
+    return {{name + ".json", name + ".atlas", name + ".png"}, element.place(), [&studio, element, name] {
+                return planSkeleton(studio, element, name + ".png");
+            }};
+}
+
+}  // namespace
+
+void collectSkeletons(Studio& studio, Catalog& catalog) {
+    for (const auto& file : studio.sources().list("cast/*.xml")) {
+        catalog.attempt([&] {
+            for (const auto& element : studio.sources().file(file).root().children()) {
+                if (element.name() == "skeleton") catalog.jobs.push_back(jobFor(studio, element));
+            }
+        });
+    }
+}
+
+}  // namespace bake

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "tests/support/GameTest.h"
+
+// Each plays the level that is open to its end, by touches alone, from whatever state it is in.

@@ -22,6 +22,12 @@ Action blink(float pause) {
     return repeatForever(show(), delay(0.2f), hide(), delay(pause));
 }
 
+Action dragHint(Vec2 from, Vec2 to) {
+    constexpr float kTilt = 25;
+    return repeatForever(moveTo(0, from), fadeTo(0.1f, 255), spawn(moveTo(0.8f, to), rotateBy(0.8f, kTilt)),
+                         fadeTo(0.2f, 0), delay(0.5f), rotateBy(0, -kTilt));
+}
+
 ParticleSystem* addParticles(Node* parent, const std::string& file, Vec2 position, int zOrder) {
     ParticleSystem* particles = parent->addChild(ParticleSystem::create(file), zOrder);
     particles->setPosition(position);

@@ -15,6 +15,8 @@ inline constexpr int kEffectZ = 1000;
 [[nodiscard]] engine::Action wobble();
 /// For ever: shown for 0.2 s, then hidden for `pause`. For a picture of closed eyelids.
 [[nodiscard]] engine::Action blink(float pause);
+/// For ever: shows a drag, tilting on the way, and fades out. For the hint hand.
+[[nodiscard]] engine::Action dragHint(engine::Vec2 from, engine::Vec2 to);
 
 engine::ParticleSystem* addParticles(engine::Node* parent, const std::string& file, engine::Vec2 position,
                                      int zOrder);

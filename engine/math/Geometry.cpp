@@ -4,6 +4,13 @@
 
 namespace engine {
 
+Rect Rect::around(std::span<const Vec2> points) {
+    if (points.empty()) return {};
+    const auto [left, right] = std::ranges::minmax(points, {}, &Vec2::x);
+    const auto [bottom, top] = std::ranges::minmax(points, {}, &Vec2::y);
+    return {left.x, bottom.y, right.x - left.x, top.y - bottom.y};
+}
+
 Rect Rect::united(const Rect& other) const {
     if (empty()) return other;
     if (other.empty()) return *this;

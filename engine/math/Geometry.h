@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace engine {
 
@@ -57,6 +59,8 @@ struct Rect {
     float height = 0;
 
     [[nodiscard]] static constexpr Rect of(Size size) { return {0, 0, size.width, size.height}; }
+    /// The smallest rectangle around the points.
+    [[nodiscard]] static Rect around(std::span<const Vec2> points);
 
     [[nodiscard]] constexpr float right() const { return x + width; }
     [[nodiscard]] constexpr float top() const { return y + height; }
@@ -94,6 +98,11 @@ struct Transform {
 
     [[nodiscard]] constexpr Vec2 apply(Vec2 p) const {
         return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty};
+    }
+    /// Anticlockwise from the rectangle's bottom left.
+    [[nodiscard]] constexpr std::array<Vec2, 4> cornersOf(const Rect& rect) const {
+        return {apply(Vec2{rect.x, rect.y}), apply(Vec2{rect.right(), rect.y}),
+                apply(Vec2{rect.right(), rect.top()}), apply(Vec2{rect.x, rect.top()})};
     }
     /// The upright box around the transformed rectangle.
     [[nodiscard]] Rect apply(const Rect& rect) const;

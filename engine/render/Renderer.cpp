@@ -85,7 +85,16 @@ void Renderer::draw(const TexturePtr& texture, const Quad& quad, const Transform
     if (!box.intersects(visible_)) return;
     if (canvas_ && quad.blend != kBlendErase) canvas_->touched_ = canvas_->touched_.united(box);
     startBatchFor(texture, cheapestBlend(*texture, quad));
-    append(painted, projection_ * transform);
+    append(painted.source, transform.cornersOf(painted.destination), quad.tint);
+}
+
+void Renderer::drawWarped(const TexturePtr& texture, const Rect& source, const std::array<Vec2, 4>& corners,
+                          Color tint) {
+    const Rect box = Rect::around(corners);
+    if (texture->stored().empty() || !box.intersects(visible_)) return;
+    if (canvas_) canvas_->touched_ = canvas_->touched_.united(box);
+    startBatchFor(texture, kBlendOver);
+    append(source, corners, tint);
 }
 
 void Renderer::flush() {
@@ -122,16 +131,15 @@ void Renderer::startBatchFor(const TexturePtr& texture, Blend blend) {
     blend_ = blend;
 }
 
-void Renderer::append(const Quad& quad, const Transform& transform) {
+void Renderer::append(const Rect& source, const std::array<Vec2, 4>& corners, Color tint) {
     const Rect& stored = texture_->stored();
-    const Rect& to = quad.destination;
-    const Rect from{(quad.source.x - stored.x) / stored.width, (quad.source.y - stored.y) / stored.height,
-                    quad.source.width / stored.width, quad.source.height / stored.height};
-    vertices_.insert(vertices_.end(),
-                     {{transform.apply(Vec2{to.x, to.y}), {from.x, from.top()}, quad.tint},
-                      {transform.apply(Vec2{to.right(), to.y}), {from.right(), from.top()}, quad.tint},
-                      {transform.apply(Vec2{to.x, to.top()}), {from.x, from.y}, quad.tint},
-                      {transform.apply(Vec2{to.right(), to.top()}), {from.right(), from.y}, quad.tint}});
+    const Rect from{(source.x - stored.x) / stored.width, (source.y - stored.y) / stored.height,
+                    source.width / stored.width, source.height / stored.height};
+    const auto& [bottomLeft, bottomRight, topRight, topLeft] = corners;
+    vertices_.insert(vertices_.end(), {{projection_.apply(bottomLeft), {from.x, from.top()}, tint},
+                                       {projection_.apply(bottomRight), {from.right(), from.top()}, tint},
+                                       {projection_.apply(topLeft), {from.x, from.y}, tint},
+                                       {projection_.apply(topRight), {from.right(), from.y}, tint}});
 }
 
 }  // namespace engine

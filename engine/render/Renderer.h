@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,9 @@ public:
     void clear(const std::shared_ptr<Canvas>& canvas);
 
     void draw(const TexturePtr& texture, const Quad& quad, const Transform& transform);
+    /// Spreads `source` over any four corners of the target, anticlockwise from its bottom left.
+    void drawWarped(const TexturePtr& texture, const Rect& source, const std::array<Vec2, 4>& corners,
+                    Color tint);
     /// Hands the gathered quads to GL.
     void flush();
 
@@ -38,7 +42,7 @@ public:
 private:
     void bindTarget() const;
     void startBatchFor(const TexturePtr& texture, Blend blend);
-    void append(const Quad& quad, const Transform& transform);
+    void append(const Rect& source, const std::array<Vec2, 4>& corners, Color tint);
 
     QuadProgram program_;
     std::shared_ptr<Canvas> canvas_;  ///< Null while drawing to the view.

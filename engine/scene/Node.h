@@ -96,6 +96,7 @@ public:
     [[nodiscard]] std::uint8_t opacity() const { return color_.a; }
     /// Kept within 0 to 255.
     void setOpacity(int opacity);
+    [[nodiscard]] Color color() const { return color_; }
     void setColor(Color color) { color_ = color.withAlpha(color_.a); }
     /// What the node shows (a picture's file, a text, a skeleton's file), or nothing for a plain node.
     [[nodiscard]] virtual std::string contentName() const { return {}; }

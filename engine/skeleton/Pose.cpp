@@ -63,7 +63,7 @@ Pose Pose::setupOf(const SkeletonData& data) {
 }
 
 void Pose::apply(const Animation& animation, float time) {
-    for (const Timeline& timeline : animation.timelines) {
+    for (const KeyedChannel& timeline : animation.timelines) {
         const float value = timeline.curve.at(time);
         switch (timeline.channel) {
             case Channel::Alpha: slots[timeline.target].alpha = value; break;
@@ -104,16 +104,10 @@ std::vector<Patch> patchesOf(const SkeletonData& data, const Pose& pose, float s
 }
 
 Rect boundsOf(const std::vector<Patch>& patches) {
-    if (patches.empty()) return {};
-    Vec2 low = patches.front().corners.front();
-    Vec2 high = low;
-    for (const Patch& patch : patches) {
-        for (const Vec2 corner : patch.corners) {
-            low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
-            high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
-        }
-    }
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
+    std::vector<Vec2> corners;
+    for (const Patch& patch : patches)
+        corners.insert(corners.end(), patch.corners.begin(), patch.corners.end());
+    return Rect::around(corners);
 }
 
 }  // namespace engine

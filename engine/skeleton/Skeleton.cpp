@@ -14,7 +14,7 @@ std::optional<int> Skeleton::find(const std::vector<Named>& items, std::string_v
     // An idle queue asks hundreds of times, and a damaged skeleton has been reported already.
     if (!index && !data_.bones.empty() && std::ranges::count(reported_, name) == 0) {
         reported_.emplace_back(name);
-        logError("The skeleton of {} has no {} \"{}\"", data_.page, kind, name);
+        logError("the skeleton of {} has no {} \"{}\"", data_.page, kind, name);
     }
     return index;
 }

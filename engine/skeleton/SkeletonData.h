@@ -81,7 +81,7 @@ struct Slot {
     SlotPose setup;
 };
 
-struct Timeline {
+struct KeyedChannel {
     /// A bone or a slot, as the channel implies.
     int target = 0;
     Channel channel = Channel::X;
@@ -91,7 +91,7 @@ struct Timeline {
 struct Animation {
     std::string name;
     float duration = 0;
-    std::vector<Timeline> timelines;
+    std::vector<KeyedChannel> timelines;
 };
 
 struct SkeletonData {

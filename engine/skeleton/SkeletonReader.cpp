@@ -103,15 +103,15 @@ Slot readSlot(const Json& json, const SkeletonData& data, const Atlas& atlas) {
     return slot;
 }
 
-float keyValue(const Json& value, const Timeline& timeline, const SkeletonData& data) {
+float keyValue(const Json& value, const KeyedChannel& timeline, const SkeletonData& data) {
     if (timeline.channel != Channel::Attachment) return numberOf(value);
     const int attachment =
         value.is_null() ? kNoIndex : referenceTo(data.slots[timeline.target].attachments, value);
     return static_cast<float>(attachment);
 }
 
-Timeline readTimeline(const Json& json, const SkeletonData& data) {
-    Timeline timeline{.channel = choiceOf<Channel>(kChannelNames, json.at("channel"))};
+KeyedChannel readTimeline(const Json& json, const SkeletonData& data) {
+    KeyedChannel timeline{.channel = choiceOf<Channel>(kChannelNames, json.at("channel"))};
     timeline.target = movesBone(timeline.channel) ? referenceTo(data.bones, json.at("bone"))
                                                   : referenceTo(data.slots, json.at("slot"));
     Curve& curve = timeline.curve;
@@ -151,7 +151,7 @@ SkeletonData readSkeleton(NamedText skeleton, NamedText atlas) {
         reading = skeleton.name;
         return readData(Json::parse(skeleton.text), regions);
     } catch (const std::exception& fault) {
-        logError("Cannot read {}: {}", reading, fault.what());
+        logError("cannot load the skeleton {}: {}", reading, fault.what());
         return {};
     }
 }

@@ -162,7 +162,7 @@ Pose Motion::poseAt(float seconds) const {
     return pose;
 }
 
-std::vector<engine::Timeline> Motion::timelines(float seconds, const Pose& setup) const {
+std::vector<engine::KeyedChannel> Motion::timelines(float seconds, const Pose& setup) const {
     const int steps = static_cast<int>(std::ceil(seconds * kFramesPerSecond));
     std::vector<std::pair<float, Pose>> frames;
     for (int i = 0; i <= steps; ++i) {
@@ -170,7 +170,7 @@ std::vector<engine::Timeline> Motion::timelines(float seconds, const Pose& setup
         frames.emplace_back(time, poseAt(time));
     }
 
-    std::vector<engine::Timeline> timelines;
+    std::vector<engine::KeyedChannel> timelines;
     const auto record = [&](int target, Channel channel) {
         const float tolerance = kTolerances[static_cast<std::size_t>(channel)];
         std::vector<CurveKey> keys;

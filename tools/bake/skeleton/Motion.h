@@ -15,7 +15,7 @@ public:
     [[nodiscard]] engine::Pose poseAt(float seconds) const;
 
     /// The motion as keys for the engine: only what departs from `setup`, and as few keys as show it.
-    [[nodiscard]] std::vector<engine::Timeline> timelines(float seconds, const engine::Pose& setup) const;
+    [[nodiscard]] std::vector<engine::KeyedChannel> timelines(float seconds, const engine::Pose& setup) const;
 
 private:
     using Move = std::function<void(engine::Pose&, float seconds)>;

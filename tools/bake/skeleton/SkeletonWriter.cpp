@@ -47,13 +47,13 @@ Json jsonOf(const Slot& slot, const SkeletonData& data) {
     return json;
 }
 
-Json keyValue(float value, const Timeline& timeline, const SkeletonData& data) {
+Json keyValue(float value, const KeyedChannel& timeline, const SkeletonData& data) {
     if (timeline.channel != Channel::Attachment) return rounded(value);
     const auto index = static_cast<int>(value);
     return index == kNoIndex ? Json() : Json(data.slots[timeline.target].attachments[index].name);
 }
 
-Json jsonOf(const Timeline& timeline, const SkeletonData& data) {
+Json jsonOf(const KeyedChannel& timeline, const SkeletonData& data) {
     Json json = movesBone(timeline.channel) ? Json{{"bone", data.bones[timeline.target].name}}
                                             : Json{{"slot", data.slots[timeline.target].name}};
     json["channel"] = nameOf(timeline.channel);
@@ -66,7 +66,8 @@ Json jsonOf(const Timeline& timeline, const SkeletonData& data) {
 
 Json jsonOf(const Animation& animation, const SkeletonData& data) {
     Json json{{"name", animation.name}, {"duration", rounded(animation.duration)}};
-    for (const Timeline& timeline : animation.timelines) json["timelines"].push_back(jsonOf(timeline, data));
+    for (const KeyedChannel& timeline : animation.timelines)
+        json["timelines"].push_back(jsonOf(timeline, data));
     return json;
 }
 

@@ -29,7 +29,7 @@ SkeletonData animated(const SkeletonData& rig, const Script& script) {
 }
 
 bool isEverShown(const SkeletonData& data, int slot, int attachment) {
-    const auto shows = [&](const engine::Timeline& timeline) {
+    const auto shows = [&](const engine::KeyedChannel& timeline) {
         return timeline.channel == engine::Channel::Attachment && timeline.target == slot &&
                std::ranges::count(timeline.curve.keys, attachment, &engine::CurveKey::value) > 0;
     };

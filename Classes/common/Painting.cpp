@@ -7,12 +7,6 @@
 
 using namespace engine;
 
-namespace {
-
-constexpr const char* kBrushPicture = "brush.png";
-
-}  // namespace
-
 std::vector<Vec2> Stroke::stampPoints() const {
     const float length = current.distanceTo(previous);
     std::vector<Vec2> points{current};
@@ -41,9 +35,10 @@ void stampAlong(RenderTexture* texture, Sprite* brush, const Stroke& stroke, Vec
     }
 }
 
-void Checkpoints::add(Node* layer, std::span<const Vec2> points, float scale, int zOrder) {
+void Checkpoints::add(Node* layer, std::span<const Vec2> points, float scale, int zOrder,
+                      const std::string& picture) {
     for (const Vec2 point : points) {
-        sprites.push_back(addSprite(layer, kBrushPicture, point, zOrder));
+        sprites.push_back(addSprite(layer, picture, point, zOrder));
         sprites.back()->setScale(scale);
     }
 }

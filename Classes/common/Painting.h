@@ -9,6 +9,8 @@
 // Reveal painting: a window-sized texture holds the unpainted picture, and a brush erases it along the drag
 // so that the painted picture beneath shows through. Hidden checkpoints tell how much has been covered.
 
+inline constexpr const char* kBrushPicture = "brush.png";
+
 /// The stretch that a finger covered in one move event.
 struct Stroke {
     engine::Vec2 current;
@@ -31,7 +33,8 @@ void stampAlong(engine::RenderTexture* texture, engine::Sprite* brush, const Str
 /// Small sprites behind the background, whose tags record which tool has passed over them.
 class Checkpoints {
 public:
-    void add(engine::Node* layer, std::span<const engine::Vec2> points, float scale, int zOrder);
+    void add(engine::Node* layer, std::span<const engine::Vec2> points, float scale, int zOrder,
+             const std::string& picture = kBrushPicture);
     void setAllTags(int tag);
 
     /// Gives `tag` to the first checkpoint under `tool` that lacks it; false when there is none.

@@ -1,5 +1,7 @@
 #include "Classes/shell/Introduction.h"
 
+#include "Classes/spa/Spa.h"
+
 using namespace engine;
 
 namespace {
@@ -25,6 +27,7 @@ bool Introduction::onTouchBegan(Touch*, Event*) {
 
 void Introduction::openCurrentLevel() {
     switch (Current_level) {
+        case 4: return goTo<Spa>();
         default: return;
     }
 }

@@ -3,3 +3,5 @@
 #include "tests/support/GameTest.h"
 
 // Each plays the level that is open to its end, by touches alone, from whatever state it is in.
+
+void finishSpa(Player& player);

@@ -1,0 +1,178 @@
+#include "Classes/spa/Spa.h"
+
+#include <algorithm>
+
+using namespace engine;
+using enum SpaTool;
+
+namespace {
+
+using Round = Spa::Round;
+using Turn = SpaPanel::Turn;
+
+constexpr int kSettingPanelZ = 100;
+constexpr Vec2 kTallSettingCorner{-320, 600};
+
+constexpr Round kRoundOfPage[] = {Round::Wash,  Round::Mask1, Round::Mask2,
+                                  Round::Mask3, Round::None,  Round::Steam};
+
+struct Step {
+    Round round;
+    SpaTool tool;
+
+    bool operator==(const Step&) const = default;
+};
+
+// A line to a page. Each round of washing begins with the tool that loosens its dirt.
+// clang-format off
+constexpr Step kSteps[Spa::kStepCount] = {
+    {Round::Wash, Soap},        {Round::Wash, Shower},     {Round::Wash, Towel},
+    {Round::Mask1, MaskBrush1}, {Round::Mask1, Shower},    {Round::Mask1, Towel},
+    {Round::Mask2, MaskBrush2}, {Round::Mask2, Shower},    {Round::Mask2, Towel},
+    {Round::Mask3, MaskBrush3}, {Round::Mask3, Shower},    {Round::Mask3, Towel},
+    {Round::None, LeftPad},     {Round::None, RightPad},   {Round::None, Tweezers}, {Round::None, PimpleTool},
+    {Round::Steam, Cucumber1},  {Round::Steam, Cucumber2}, {Round::Steam, Steamer}, {Round::Steam, Towel},
+};
+// clang-format on
+
+}  // namespace
+
+void Spa::buildSet() {
+    addSettingPanel(kSettingPanelZ);
+    if (isIphone5) {
+        settingPanel->setScaleY(kTallLayerSqueeze);
+        settingPanel->moveButtonsTo(kTallSettingCorner);
+    }
+    playMusic("Spa-makeup-dressup.mp3");
+    set.build(this);
+    panel.build(this);
+    tools.build(this);
+    washing.build(this);
+    Next_Tap();
+}
+
+bool Spa::onTouchBegan(Touch* touch, Event*) {
+    panelTouchPoint = panel.fromWindow(touch->location);
+    if (panel.isArrowHit(Turn::Next, panelTouchPoint)) {
+        turnPage(Turn::Next);
+    } else if (panel.isArrowHit(Turn::Prev, panelTouchPoint)) {
+        turnPage(Turn::Prev);
+    } else if (const SpaTool tool = tools.offeredAt(panelTouchPoint); tool != None) {
+        pickUp(tool);
+    }
+    return true;
+}
+
+void Spa::onTouchMoved(Touch* touch, Event*) {
+    switch (tools.inHand()) {
+        case None: return;
+        case Soap:
+            if (washing.lather(strokeOf(*touch))) level_complite();
+            return;
+        case MaskBrush1:
+        case MaskBrush2:
+        case MaskBrush3: return washing.brushOnMask(strokeOf(*touch));
+        case Shower: return washing.rinse(strokeOf(*touch), loosenedDirt());
+        case Towel: return washing.dry(touchPoint);
+        default: return treatSkin();
+    }
+}
+
+void Spa::treatSkin() {
+    tools.follow(touchPoint);
+    switch (tools.inHand()) {
+        case Tweezers: return skinCare.pluckHairs();
+        case PimpleTool: return skinCare.popPimples();
+        case LeftPad: return skinCare.offerLeftPad();
+        case RightPad: return skinCare.offerRightPad();
+        case Cucumber1: return skinCare.offerCucumber(0);
+        case Cucumber2: return skinCare.offerCucumber(1);
+        case Steamer: return skinCare.steam();
+        default: return;
+    }
+}
+
+void Spa::onTouchEnded(Touch*, Event*) {
+    logInfo("Vec2(POSX*{:.2f},POSY*{:.2f})", touchPoint.x, touchPoint.y);
+    releaseTool();
+}
+
+void Spa::onBackKey() {
+    audio().stopAllEffects();
+    playTap();
+}
+
+void Spa::turnPage(Turn turn) {
+    releaseTool();
+    // Nothing may be touched until the new page is in, not even if the first page has only just been opened.
+    unschedule(&Spa::setTouchOn);
+    setTouchOff();
+    panel.leavePage(turn);
+    scheduleOnce(turn == Turn::Next ? &Spa::Next_Tap : &Spa::Prev_Tap, SpaPanel::kSlideOutTime);
+}
+
+void Spa::Next_Tap() {
+    logInfo("next {}", panel.page());
+    openPage(Turn::Next);
+    if (panel.page() == 1) logInfo("next1");
+}
+
+void Spa::Prev_Tap() {
+    openPage(Turn::Prev);
+}
+
+void Spa::openPage(Turn turn) {
+    scheduleOnce(&Spa::setTouchOn, SpaPanel::kSlideTime);
+    Reset();
+    roundNo = kRoundOfPage[panel.page() - 1];
+    panel.showPage(turn);
+}
+
+void Spa::Reset() {
+    washing.reset();
+    skinCare.reset();
+    tools.toolContact->setScale(1);
+    panel.soapThumb->setTag(0);
+    EyeBlink();
+}
+
+void Spa::pickUp(SpaTool tool) {
+    releaseTool();  // Another finger may hold one, or a cancelled touch may have left one in hand.
+    recordStep(tool);
+    if (tool != LeftPad && tool != RightPad) StopeEyeBlink();
+    tools.pickUp(tool, touchPoint);
+}
+
+void Spa::releaseTool() {
+    if (tools.inHand() == None) return;
+    tools.putBack();
+    washing.endStroke();
+    EyeBlink();
+}
+
+void Spa::EyeBlink() {
+    if (!skinCare.isAnEyeCovered()) set.startBlinking();
+}
+
+void Spa::StopeEyeBlink() {
+    set.closeEyes();
+}
+
+void Spa::recordStep(SpaTool tool) {
+    const Step* step = std::ranges::find(kSteps, Step{roundNo, tool});
+    if (step == std::end(kSteps)) return;
+    stepFlags.set(step - kSteps);
+    level_complite();
+}
+
+// Water alone lifts no dirt: the round's soap or mask must have been picked up first.
+Sprite* Spa::loosenedDirt() const {
+    if (roundNo < Round::Wash || roundNo > Round::Mask3) return nullptr;
+    const Step* firstStep = std::ranges::find(kSteps, roundNo, &Step::round);
+    return stepFlags[firstStep - kSteps] ? set.roundDirt[static_cast<int>(roundNo) - 1] : nullptr;
+}
+
+void Spa::level_complite() {
+    logInfo("teeemp {}", stepFlags.count());
+    if (stepFlags.all()) completeLevel();
+}

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/Files.h"
+#include "engine/skeleton/Pose.h"
+#include "engine/skeleton/SkeletonReader.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMoments = 96;
+
+SkeletonData baked(const std::string& name) {
+    const auto textOf = [&](const char* extension) {
+        return readFile(VIVAH_BAKED_ASSETS "/" + name + extension).value_or("");
+    };
+    return readSkeleton({name, textOf(".json")}, {name, textOf(".atlas")});
+}
+
+Pose poseAt(const SkeletonData& data, const Animation& animation, float progress) {
+    Pose pose = Pose::setupOf(data);
+    pose.apply(animation, progress * animation.duration);
+    return pose;
+}
+
+// Dancers are tapped by their boxes, so one that strays would take its neighbour's taps.
+TEST(CastTest, DancersKeepToTheirOwnGround) {
+    const std::pair<const char*, Size> dancers[] = {{"SangeetBoy", {176, 540}},
+                                                    {"Sangeet_Girl", {176, 510}},
+                                                    {"Sangeet_Men", {138, 420}},
+                                                    {"Mom", {160, 460}}};
+    for (const auto& [name, standing] : dancers) {
+        const SkeletonData data = baked(name);
+        ASSERT_FALSE(data.animations.empty()) << name;
+        for (const Animation& animation : data.animations) {
+            const bool dances = animation.name.starts_with("Dance");
+            Rect swept;
+            for (int i = 0; i < kMoments; ++i) {
+                swept = swept.united(boundsOf(patchesOf(data, poseAt(data, animation, 1.F * i / kMoments))));
+            }
+            SCOPED_TRACE(std::string(name) + " " + animation.name);
+            EXPECT_LE(std::max(-swept.x, swept.right()), standing.width / 2 * (dances ? 1.8 : 1));
+            EXPECT_LE(swept.top(), standing.height * (dances ? 1.12 : 1));
+        }
+    }
+}
+
+TEST(CastTest, EveryLoopEndsAsItBegins) {
+    for (const char* name : {"Talking Boy", "Talking Girl", "Sangeet_Granny", "SangeetBoy", "Sangeet_Girl",
+                             "Sangeet_Men", "Mom"}) {
+        const SkeletonData data = baked(name);
+        ASSERT_FALSE(data.animations.empty()) << name;
+        for (const Animation& animation : data.animations) {
+            for (const auto& [target, channel, curve] : animation.timelines) {
+                if (!movesBone(channel)) continue;
+                EXPECT_NEAR(curve.keys.front().value, curve.keys.back().value, 0.1)
+                    << name << " " << animation.name << " " << data.bones[target].name << " "
+                    << nameOf(channel);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -38,13 +38,13 @@ void flyStars(Node* parent, Vec2 from, Vec2 to, int zOrder) {
     addParticles(parent, "star_tails.plist", from, zOrder)->runAction(moveTo(kStarFlightTime, to));
 }
 
-void burst(Node* parent, Vec2 at) {
-    addParticles(parent, "bl.plist", at, kEffectZ);
+void burst(Node* parent, Vec2 at, int zOrder) {
+    addParticles(parent, "bl.plist", at, zOrder);
 }
 
-void sparkle(Node* parent, Vec2 at) {
+void sparkle(Node* parent, Vec2 at, int zOrder) {
     playSound(kChime);
-    burst(parent, at);
+    burst(parent, at, zOrder);
 }
 
 void celebrate(Node* parent, Vec2 at) {

@@ -24,8 +24,8 @@ engine::ParticleSystem* addParticles(engine::Node* parent, const std::string& fi
 /// A trail of stars that flies from a tapped thumbnail to where its item goes.
 void flyStars(engine::Node* parent, engine::Vec2 from, engine::Vec2 to, int zOrder);
 /// A small silent burst.
-void burst(engine::Node* parent, engine::Vec2 at);
+void burst(engine::Node* parent, engine::Vec2 at, int zOrder = kEffectZ);
 /// A small burst with a chime: an item has been put on.
-void sparkle(engine::Node* parent, engine::Vec2 at);
+void sparkle(engine::Node* parent, engine::Vec2 at, int zOrder = kEffectZ);
 /// A large burst with a chime: a step has been completed.
 void celebrate(engine::Node* parent, engine::Vec2 at);

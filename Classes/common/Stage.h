@@ -33,3 +33,8 @@ inline void setActive(engine::Node* button, bool active) {
 [[nodiscard]] inline bool isHitWhileIdle(const engine::Node* button, engine::Vec2 point) {
     return button->contains(point) && button->isIdle();
 }
+
+/// The test of an arrow: under the finger, and not dimmed.
+[[nodiscard]] inline bool isHitWhileActive(const engine::Node* button, engine::Vec2 point) {
+    return button->contains(point) && isActive(button);
+}

@@ -1,5 +1,8 @@
 #include "Classes/shell/Introduction.h"
 
+#include "Classes/dressup/Dressup.h"
+#include "Classes/dressup/Mackup.h"
+#include "Classes/dressup/Reception_Dressup.h"
 #include "Classes/spa/Spa.h"
 
 using namespace engine;
@@ -28,6 +31,9 @@ bool Introduction::onTouchBegan(Touch*, Event*) {
 void Introduction::openCurrentLevel() {
     switch (Current_level) {
         case 4: return goTo<Spa>();
+        case 8: return goTo<Mackup>();
+        case 10: return goTo<Dressup>();
+        case 12: return goTo<Reception_Dressup>();
         default: return;
     }
 }

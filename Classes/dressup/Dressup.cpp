@@ -1,0 +1,114 @@
+#include "Classes/dressup/Dressup.h"
+
+using namespace engine;
+
+namespace {
+
+using enum Wardrobe::Kind;
+
+constexpr Range kLehengas{"dressup_dress1_Thumb{}.png", kDressPlan};
+constexpr Range kSaris{"dressup_dress2_Thumb{}.png", kDressPlan};
+constexpr Range kLatkans{
+    "dressup_latkan_Thumb{}.png", {{{kNoItem, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10}}}, "none.png"};
+constexpr Spacing kDressSpacing{{150}, {350}};
+
+// clang-format off
+constexpr Wardrobe::Category kCategories[] = {
+    {"dress_Panel_thumb_Hair.png", &Hair_No, &BrideFigure::hairSprite,
+     {Hair, kHairstyles, Wardrobe::kHairSpacing}},
+    {"dress_Panel_thumb_Bindi.png", &Bindi_No, &BrideFigure::bindiSprite,
+     {Bindi, kBindis, {{130}, {280}}}},
+    {"dress_Panel_thumb_Tikka.png", &Tikka_No, &BrideFigure::tikkaSprite,
+     {Tikka, kTikkas, Wardrobe::kTikkaSpacing}},
+    {"dress_Panel_thumb_Earring.png", &Earing_No, &BrideFigure::earringSprite,
+     {Earring, kEarrings, Wardrobe::kEarringSpacing}},
+    {"dress_Panel_thumb_Nosering.png", &NoseRing_No, &BrideFigure::noseRingSprite,
+     {NoseRing, kNoseRings, Wardrobe::kNoseRingSpacing}},
+    {"dress_Panel_thumb_Necklace.png", &Necklase_No, &BrideFigure::necklaceSprite,
+     {Necklace, kNecklaces, Wardrobe::kNecklaceSpacing}},
+    {"dress_Panel_thumb_Dress1.png", &Dress_No, &BrideFigure::dressSprite,
+     {Dress, kLehengas, kDressSpacing}},
+    {"dress_Panel_thumb_Dress2.png", &Dress_No, &BrideFigure::dressSprite,
+     {SecondDress, kSaris, kDressSpacing}},
+    {"dress_Panel_thumb_Latkan.png", &Latanan_No, &BrideFigure::latkanSprite,
+     {Latkan, kLatkans, {.first = {130}, .last = {180}, .noneY = 460}}},
+};
+
+constexpr Wardrobe::TabColumn kTabs{.firstGroupSize = 5, .firstGroupY = 760, .secondGroupY = 730,
+                                    .prevArrowY = 870, .nextArrowY = 170, .zOrder = 0};
+// clang-format on
+
+constexpr int kEntranceDress = 10;
+constexpr float kLatkanSwell = 1.2f;
+
+enum HintState { NeverArmed = 0, Armed = 1, Dismissed = 5 };
+constexpr int kHintZ = 7;
+constexpr Vec2 kHintStart{370, 470};
+constexpr Vec2 kHintRight{450, 470};
+constexpr Vec2 kHintLeft{325, 470};
+constexpr float kHintSwingTime = 0.5f;
+
+}  // namespace
+
+void Dressup::buildSet() {
+    addRoom("dressup_BG.png");
+    addWardrobe(kCategories, kTabs);
+    Dress_No = kEntranceDress;
+    addBride(BrideFigure::Occasion::Dressing);
+    latkanSprite = modelLayer->latkanSprite;
+    addHintHand();
+}
+
+// A player who arrives wearing a latkan has seen the hint before.
+void Dressup::addHintHand() {
+    hintHand = addSprite(this, "hand.png", kHintStart, kHintZ);
+    hintHand->setVisible(false);
+    hintHand->setTag(Latanan_No == kNoItem ? Armed : NeverArmed);
+}
+
+bool Dressup::onTouchBegan(Touch* touch, Event*) {
+    const Vec2 point = modelLayer->fromWindow(touch->location);
+    if (Latanan_No != kNoItem && isHitWhileIdle(latkanSprite, point)) pickUpLatkan();
+    return true;
+}
+
+void Dressup::onTouchMoved(Touch* touch, Event*) {
+    if (draggingLatkan) latkanSprite->setPosition(modelLayer->fromWindow(touch->location));
+}
+
+void Dressup::onTouchEnded(Touch* touch, Event*) {
+    logPoint(modelLayer->bindiSprite->position());
+    dropLatkan();
+    tapWardrobe(*touch);
+}
+
+void Dressup::applySelectedItem() {
+    if (selectedKind() == Dress) Dress_Type = 1;
+    if (selectedKind() == SecondDress) Dress_Type = 2;
+    if (selectedKind() == Latkan) startHint();
+    Wardrobe::applySelectedItem();
+}
+
+void Dressup::pickUpLatkan() {
+    playTap();
+    draggingLatkan = true;
+    latkanSprite->runAction(pulse(kLatkanSwell));
+    dismissHint();
+}
+
+void Dressup::dropLatkan() {
+    if (std::exchange(draggingLatkan, false)) latkanpos = latkanSprite->position();
+}
+
+void Dressup::startHint() {
+    if (hintHand->tag() != Armed || !hintHand->isIdle()) return;
+    hintHand->runAction(
+        repeatForever(show(), moveTo(kHintSwingTime, kHintRight), moveTo(kHintSwingTime, kHintLeft)));
+}
+
+void Dressup::dismissHint() {
+    if (hintHand->isIdle()) return;
+    hintHand->stopAllActions();
+    hintHand->setVisible(false);
+    hintHand->setTag(Dismissed);
+}

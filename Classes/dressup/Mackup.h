@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Classes/dressup/BrideCloseUp.h"
+#include "Classes/dressup/CategoryPanel.h"
+#include "Classes/dressup/SidePanelLevel.h"
+
+/// Level 8: makeup and jewellery. Most items go on when they are chosen; a colour of blusher, eyeshadow or
+/// lipstick arms its tool in the bottom panel, and the player paints it on.
+class Mackup final : public LevelOf<Mackup, SidePanelLevel> {
+private:
+    struct Tool;
+    static const Tool kTools[];
+
+    void buildSet() override;
+    void addPagers();
+    void addBottomPanel();
+    void addHandTools();
+
+    bool onTouchBegan(engine::Touch* touch, engine::Event*) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event*) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event*) override;
+    void onTouchCancelled(engine::Touch*, engine::Event*) override { releaseTool(); }
+
+    void togglePanel();
+    void leaveCategory();
+    bool tapIcon();
+
+    [[nodiscard]] std::vector<engine::Vec2> starTargets() const override;
+    [[nodiscard]] std::vector<engine::Vec2> earlobes(float inset) const;
+    [[nodiscard]] engine::Vec2 wornTarget() const;
+    void applySelectedItem() override;
+    void sparkleOnBride();
+
+    /// The tool that paints the selected item; null when the item is not painted.
+    [[nodiscard]] const Tool* selectedTool() const;
+    void armTool(const Tool& tool);
+    /// Disarms the three tools.
+    void StopEffect();
+    void pickUpTool();
+    void paint(const Stroke& stroke);
+    void releaseTool();
+
+    engine::Sprite* background = nullptr;
+    BrideCloseUp* bride = nullptr;
+    CategoryPanel* panelLayer = nullptr;
+    engine::Sprite* panelToggle = nullptr;
+    engine::Vec2 panelTouchPoint;  ///< Where the latest touch began, in the bottom panel's coordinates.
+
+    engine::Sprite* blushTool = nullptr;
+    engine::Sprite* eyeShadowTool = nullptr;
+    engine::Sprite* lipstickTool = nullptr;
+    engine::Sprite* toolContact = nullptr;  ///< The part of the held tool that touches the face.
+    const Tool* toolInHand = nullptr;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <chrono>
+
+#include "engine/platform/Host.h"
+#include "engine/scene/Director.h"
+#include "host/desktop/Options.h"
+#include "host/desktop/Pointers.h"
+#include "host/desktop/Window.h"
+
+namespace host {
+
+/// Runs the game in a window: its events, its frames, and the two dialogs that the game asks for.
+class DesktopHost final : private engine::Host {
+public:
+    explicit DesktopHost(Options options);
+
+    /// Returns when the player leaves.
+    void run();
+
+private:
+    using Clock = std::chrono::steady_clock;
+    using Dialog = void (DesktopHost::*)();
+
+    bool callStatic(const std::string& name, const std::string& signature) override;
+    void showExitDialog();
+    void showShareDialog();
+    void showPendingDialog();
+
+    [[nodiscard]] engine::Platform platform();
+    void storeCouple();
+    void handleEvents();
+    void handle(const SDL_Event& event);
+    void handleWindowEvent(const SDL_WindowEvent& event);
+    void setInBackground(bool inBackground);
+    void runFrame();
+    void waitForNextFrame();
+
+    Options options_;
+    Display display_;
+    Window* window_ = nullptr;  ///< The director's view.
+    engine::Director director_;
+    Pointers pointers_{director_.input()};
+
+    Dialog pendingDialog_ = nullptr;
+    Clock::time_point lastFrame_;
+    Clock::time_point nextFrame_;
+    bool inBackground_ = false;
+    bool leaving_ = false;
+};
+
+}  // namespace host

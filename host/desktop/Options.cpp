@@ -1,0 +1,58 @@
+#include "host/desktop/Options.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "engine/text/Utf8.h"
+#include "host/SizeOption.h"
+
+namespace host {
+namespace fs = std::filesystem;
+namespace {
+
+fs::path absolutePathIn(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && value[0] == '/' ? value : "";
+}
+
+fs::path defaultDataDirectory() {
+    if (const fs::path data = absolutePathIn("XDG_DATA_HOME"); !data.empty()) return data / "vivah";
+    return absolutePathIn("HOME") / ".local/share/vivah";
+}
+
+void addTextOption(CLI::App& app, const std::string& name, std::optional<std::string>& text,
+                   const std::string& help) {
+    const auto check = [](const std::string& value) {
+        return engine::isValidUtf8(value) ? "" : "not valid UTF-8";
+    };
+    const auto store = [&text](const std::string& value) { text = value; };
+    app.add_option_function<std::string>(name, store, help + "; remembered for next time")->check(check);
+}
+
+}  // namespace
+
+std::optional<Options> parseOptions(int argc, const char* const* argv) {
+    Options options{.dataDirectory = defaultDataDirectory()};
+    CLI::App app("Vivah: dress the bride and follow her wedding through thirteen levels.", "vivah");
+    addSizeOption(app, options.width, options.height,
+                  "The window's size (768x1024, or what fits the display)");
+    app.add_option("--data-dir", options.dataDirectory, "Where settings and the shared picture are kept")
+        ->type_name("DIR")
+        ->check([](const std::string& value) { return value.empty() ? "needs a folder" : ""; });
+    addTextOption(app, "--groom", options.groom, "The groom's name");
+    addTextOption(app, "--bride", options.bride, "The bride's name");
+    addTextOption(app, "--date", options.date, "The wedding date, as it should appear on the invitation");
+    app.add_flag("--verbose", options.verbose, "Write the game's log to stderr");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return std::nullopt;
+    } catch (const CLI::ParseError& error) {
+        throw std::runtime_error(std::string(error.what()) + " (see --help)");
+    }
+    options.dataDirectory = fs::absolute(options.dataDirectory);
+    return options;
+}
+
+}  // namespace host

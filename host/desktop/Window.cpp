@@ -1,0 +1,98 @@
+#include "host/desktop/Window.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace host {
+using namespace engine;
+namespace {
+
+constexpr SDL_Point kPreferredSize{768, 1024};
+/// Left for the title bar when the display is too low for the preferred size.
+constexpr int kDecorationHeight = 40;
+constexpr int kSmallestSide = 64;
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+/// Only real displays: left to itself, SDL settles for an invisible one.
+const char* videoDrivers() {
+    return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+}
+
+void requestContext(const ContextAttributes& attributes) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
+}
+
+}  // namespace
+
+Display::Display() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, videoDrivers());
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("no display to open a window on; start the game from a desktop");
+}
+
+SDL_Point Display::defaultWindowSize() const {
+    SDL_Rect room{};
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0) return kPreferredSize;
+    if (room.w >= kPreferredSize.x && room.h >= kPreferredSize.y) return kPreferredSize;
+    const Viewport fitted = fitInside(kPreferredSize, {room.w, room.h - kDecorationHeight});
+    // Whole multiples of 3 by 4.
+    return {fitted.height / 4 * 3, fitted.height / 4 * 4};
+}
+
+Viewport fitInside(SDL_Point shape, SDL_Point surface) {
+    const int width = std::clamp(surface.y * shape.x / shape.y, 1, std::max(surface.x, 1));
+    const int height = std::clamp(surface.x * shape.y / shape.x, 1, std::max(surface.y, 1));
+    return {(surface.x - width) / 2, (surface.y - height) / 2, width, height};
+}
+
+Window::Window(const std::string& title, SDL_Point size, const ContextAttributes& attributes) : shape_(size) {
+    requestContext(attributes);
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                   size.y,
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
+    if (!context_) fail("cannot open an OpenGL ES 2 window");
+    SDL_SetWindowMinimumSize(window_.get(), kSmallestSide, kSmallestSide);
+    SDL_GL_SetSwapInterval(1);
+}
+
+Viewport Window::viewport() const {
+    return fitInside(shape_, pixels());
+}
+
+Size Window::size() const {
+    SDL_Point size{};
+    SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+    return Size::of(size.x, size.y);
+}
+
+Rect Window::pictureArea() const {
+    const Size whole = Size::of(pixels().x, pixels().y);
+    const Size corner = Size::of(viewport().x, viewport().y);
+    const Size part = Size::of(viewport().width, viewport().height);
+    return {corner.width / whole.width, corner.height / whole.height, part.width / whole.width,
+            part.height / whole.height};
+}
+
+SDL_Point Window::pixels() const {
+    SDL_Point size{};
+    SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);
+    return size;
+}
+
+}  // namespace host

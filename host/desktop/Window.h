@@ -1,0 +1,50 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "engine/math/Geometry.h"
+#include "engine/platform/Owned.h"
+#include "engine/platform/View.h"
+
+namespace host {
+
+/// The connection to the display. Throws `std::runtime_error` when there is none.
+class Display {
+public:
+    Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+    ~Display() { SDL_Quit(); }
+
+    /// 768x1024, or the largest window of that shape that fits.
+    [[nodiscard]] SDL_Point defaultWindowSize() const;
+};
+
+/// The largest rectangle of the proportions of `shape` in the middle of `surface`.
+[[nodiscard]] engine::Viewport fitInside(SDL_Point shape, SDL_Point surface);
+
+/// The game's window. However it is resized, the picture keeps the shape it was opened with, between bars.
+class Window final : public engine::View {
+public:
+    Window(const std::string& title, SDL_Point size, const engine::ContextAttributes& attributes);
+
+    [[nodiscard]] engine::Viewport viewport() const override;
+    void present() { SDL_GL_SwapWindow(window_.get()); }
+
+    [[nodiscard]] SDL_Window* handle() const { return window_.get(); }
+    /// The window's size in the units that mouse events use.
+    [[nodiscard]] engine::Size size() const;
+    /// Where the picture is, in fractions of the window from its bottom left.
+    [[nodiscard]] engine::Rect pictureArea() const;
+
+private:
+    [[nodiscard]] SDL_Point pixels() const;
+
+    SDL_Point shape_;
+    engine::Owned<SDL_Window, SDL_DestroyWindow> window_;
+    engine::Owned<void, SDL_GL_DeleteContext> context_;
+};
+
+}  // namespace host

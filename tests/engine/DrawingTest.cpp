@@ -1,0 +1,138 @@
+#include "engine/render/Renderer.h"
+#include "engine/scene/ProgressTimer.h"
+#include "tests/engine/EngineTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class Drawing : public EngineTest {
+protected:
+    RenderTexture* addPaint() {
+        RenderTexture* paint = scene->addChild(RenderTexture::create({768, 1024}));
+        paint->setPosition({384, 512});
+        return paint;
+    }
+
+    static Sprite* blended(Sprite* sprite, Blend blend) {
+        sprite->setBlend(blend);
+        return sprite;
+    }
+
+    ParticleSystem* addEmitter(const std::string& keys) {
+        const std::string picture = square(kRed, 8, {})->contentName();
+        write("dots.plist",
+              "<plist><dict><key>texture</key><string>" + picture + "</string>" + keys + "</dict></plist>");
+        return scene->addChild(ParticleSystem::create("dots.plist"));
+    }
+};
+
+TEST_F(Drawing, OpacityBlendsAndLeavesTheFrameOpaque) {
+    scene->addChild(square(kBlue, 100, {100, 900}));
+    scene->addChild(square({128, 0, 0, 128}, 100, {150, 900}))->setOpacity(128);
+    EXPECT_EQ(game.colorAt({60, 900}), kBlue);
+    EXPECT_LE(difference(game.colorAt({120, 900}), {64, 0, 191}), 1);
+    EXPECT_EQ(game.colorAt({100, 100}), kBlack);
+}
+
+TEST_F(Drawing, TransparentMarginsMoveNothing) {
+    Image picture(100, 60);
+    picture.row(10)[80] = kGreen;
+    ASSERT_TRUE(picture.savePng(pathOf("dot.png")));
+    scene->addChild(Sprite::create("dot.png"))->setPosition({50, 30});
+    EXPECT_EQ(game.colorAt({80.5f, 49.5f}), kGreen);
+    EXPECT_EQ(game.colorAt({81.5f, 49.5f}), kBlack);
+}
+
+TEST_F(Drawing, ACoverShowsOnlyWhereTheTextureWasErased) {
+    scene->addChild(square(kBlue, 400, {200, 800}));
+    Sprite* cover = scene->addChild(blended(square(kGreen, 200, {200, 800}), kBlendUnder));
+    EXPECT_EQ(game.colorAt({200, 800}), kBlue);
+
+    RenderTexture* paint = addPaint();
+    paint->capture(*square(kRed, 300, {200, 800}));
+    paint->capture(*blended(square(kWhite, 60, {120, 800}), kBlendErase));
+    paint->capture(*cover);
+    EXPECT_EQ(game.colorAt({95, 800}), kBlue);
+    EXPECT_EQ(game.colorAt({120, 800}), kGreen);
+    EXPECT_EQ(game.colorAt({200, 800}), kRed);
+    paint->clear();
+    EXPECT_EQ(game.colorAt({120, 800}), kBlue);
+}
+
+TEST_F(Drawing, ACaptureTakesANodeAsItIsThenWithoutItsAncestors) {
+    RenderTexture* paint = addPaint();
+    Node* parent = make<Node>();
+    parent->setPosition({500, 0});
+    Sprite* sprite = parent->addChild(square(kRed, 20, {100, 100}));
+    paint->capture(*sprite);
+    sprite->setPosition({200, 100});
+    sprite->setVisible(false);
+    paint->capture(*sprite);
+    EXPECT_EQ(game.colorAt({100, 100}), kRed);
+    EXPECT_EQ(game.colorAt({200, 100}), kBlack);
+}
+
+TEST_F(Drawing, AStrokeIsOneDrawCallAndWhatIsOutOfSightIsNone) {
+    RenderTexture* paint = addPaint();
+    Sprite* stamp = square(kRed, 96, {});
+    scene->addChild(square(kGreen, 20, {-100, 0}));
+    scene->addChild(square(kBlue, 20, {100, 100}))->setScaleY(0);
+    const int before = director().renderer().drawCalls();
+    for (int x = 0; x < 600; ++x) {
+        stamp->setPositionX(static_cast<float>(x));
+        paint->capture(*stamp);
+    }
+    director().draw();
+    EXPECT_EQ(director().renderer().drawCalls() - before, 2) << "the stroke, and the texture that shows it";
+}
+
+TEST_F(Drawing, AFailedSaveIsLoggedAndNotReportedAsSaved) {
+    std::filesystem::create_directories(pathOf("taken.png") / "inside");
+    addPaint()->saveToFile("taken.png", [](RenderTexture*, const std::string&) { ADD_FAILURE(); });
+    EXPECT_THAT(game.takeLog(), testing::Contains(HasSubstr("cannot save")));
+}
+
+TEST_F(Drawing, AProgressTimerFillsFromTheLeft) {
+    auto* bar = scene->addChild(ProgressTimer::create(square(kRed, 100, {})->contentName()));
+    bar->setPosition({50, 50});
+    bar->runAction(progressTo(0.4f, 40));
+    game.wait(0.4);
+    EXPECT_EQ(game.colorAt({38, 50}), kRed);
+    EXPECT_EQ(game.colorAt({42, 50}), kBlack);
+}
+
+TEST_F(Drawing, ParticlesStayWhereTheyWereBornAndTheEmitterEnds) {
+    ParticleSystem* emitter = addEmitter("<key>burst</key><integer>3</integer>");
+    emitter->setPosition({100, 100});
+    game.step();
+    emitter->setPosition({300, 100});
+    game.wait(0.5);
+    EXPECT_EQ(game.colorAt({100, 100}), kRed);
+    EXPECT_EQ(game.colorAt({300, 100}), kBlack);
+    game.wait(0.6);
+    EXPECT_EQ(emitter->particleCount(), 0);
+}
+
+TEST_F(Drawing, AGreedyParticleFileIsBoundedAndABadNumberRefused) {
+    const ParticleSystem* greedy = addEmitter(
+        "<key>duration</key><real>-1</real><key>emissionRate</key><real>900000</real>"
+        "<key>maxParticles</key><integer>900000</integer>");
+    const ParticleSystem* bad =
+        addEmitter("<key>burst</key><integer>3</integer><key>life</key><real>nan</real>");
+    game.wait(0.2);
+    EXPECT_EQ(greedy->particleCount(), 2000);
+    EXPECT_EQ(bad->particleCount(), 0);
+    EXPECT_THAT(game.errors(), ElementsAre(HasSubstr("dots.plist")));
+}
+
+TEST_F(Drawing, AMissingPictureIsOneErrorAndAWhiteStandIn) {
+    scene->addChild(Sprite::create("nowhere.png"));
+    scene->addChild(Sprite::create("nowhere.png"));
+    EXPECT_EQ(game.colorAt({5, 5}), kWhite);
+    EXPECT_THAT(game.errors(), ElementsAre(HasSubstr("nowhere.png")));
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#include "tests/engine/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class Text : public EngineTest {
+protected:
+    static Label* label(const std::string& text, float width = 0,
+                        HorizontalAlignment alignment = HorizontalAlignment::Left) {
+        return Label::create(text, {"RockoFLF-Bold.ttf", 30, {width, 0}, alignment});
+    }
+};
+
+TEST_F(Text, EveryCharacterOrShapedClusterIsOneLetter) {
+    const std::pair<std::string, std::size_t> cases[] = {
+        {"", 0}, {"a b\u00a0c…", 6}, {"one two six ten", 15}, {"कि", 1}, {"a\xff", 2}, {"%s%n", 4},
+    };
+    Label* shown = label("earlier text", 120);
+    for (const auto& [text, letters] : cases) {
+        shown->setText(text);
+        EXPECT_EQ(shown->children().size(), letters) << text;
+        EXPECT_EQ(shown->letter(static_cast<int>(letters)), nullptr);
+    }
+    EXPECT_THAT(game.errors(), testing::IsEmpty());
+}
+
+TEST_F(Text, LinesWrapAndAWordWiderThanTheBoxBreaks) {
+    const float line = label("one")->contentSize().height;
+    EXPECT_NEAR(label("wedding wedding", 150)->contentSize().height, 2 * line, 1);
+    const Label* word = label(std::string(10'000, 'w'), 150);
+    for (const RefPtr<Node>& letter : word->children()) ASSERT_LT(letter->boundingBox().right(), 155);
+}
+
+TEST_F(Text, LettersAreDrawnInColourWhereTheAlignmentPutsThem) {
+    Label* shown = scene->addChild(
+        Label::create("I", {"RockoFLF-Bold.ttf", 100, {400, 0}, HorizontalAlignment::Centre}));
+    shown->setPosition({300, 300});
+    shown->setTextColor(kGreen);
+    EXPECT_EQ(game.colorAt({300, 300}), kGreen);
+    EXPECT_EQ(game.colorAt({330, 300}), kBlack);
+    EXPECT_GT(label("I", 400, HorizontalAlignment::Right)->letter(0)->position().x, 380);
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include "engine/platform/Settings.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <thread>
+
+#include "tests/engine/EngineTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class StoredSettings : public testing::Test {
+protected:
+    void SetUp() override {
+        previousSink = setLogSink([this](LogLevel, std::string_view line) { log.emplace_back(line); });
+    }
+    void TearDown() override { setLogSink(previousSink); }
+
+    playtest::TemporaryDirectory directory;
+    LogSink previousSink;
+    std::vector<std::string> log;
+};
+
+TEST_F(StoredSettings, AnyTextAndNumberComesBack) {
+    const std::string text = std::string("मीरा \"%s\"\n\\<&>") + '\0' + " end ";
+    Settings written(directory.path());
+    written.setText("name", text);
+    written.setInteger("count", 2'147'483'647);
+    written.setReal("ratio", 0.1f);
+    written.flush();
+
+    const Settings read(directory.path());
+    EXPECT_EQ(read.text("name"), text);
+    EXPECT_EQ(read.integer("count"), 2'147'483'647);
+    EXPECT_EQ(read.real("ratio"), 0.1f);
+    EXPECT_EQ(read.integer("name"), 0);
+    EXPECT_EQ(read.text("missing"), "");
+}
+
+TEST_F(StoredSettings, EachDamagedFileIsKeptAside) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"count": 4)", "settings.json.damaged"},
+        {"{\"count\": 4, \"name\": \"\xff\"}", "settings.json.damaged-2"},
+        {"[4]", "settings.json.damaged-3"},
+    };
+    for (const auto& [bytes, keptAs] : cases) {
+        std::ofstream(directory.path() / "settings.json") << bytes;
+        Settings settings(directory.path());
+        settings.flush();
+        EXPECT_EQ(settings.integer("count"), 0);
+        EXPECT_EQ(readFile(directory.path() / keptAs), bytes);
+        EXPECT_THAT(std::exchange(log, {}), ElementsAre(HasSubstr("settings.json is damaged")));
+    }
+}
+
+TEST_F(StoredSettings, AnUnwritableFolderIsMentionedOnce) {
+    Settings settings("/dev/null/nowhere");
+    settings.setInteger("count", 1);
+    settings.flush();
+    settings.flush();
+    EXPECT_EQ(settings.integer("count"), 1);
+    EXPECT_THAT(log, ElementsAre(HasSubstr("cannot write")));
+}
+
+TEST_F(StoredSettings, AKillLeavesTheOldValuesOrTheNew) {
+    Settings settings(directory.path());
+    const auto store = [&settings](int count) {
+        settings.setInteger("count", count);
+        settings.setText("long", std::string(100'000, static_cast<char>('a' + count % 26)));
+        settings.flush();
+    };
+    store(1);
+    for (int round = 0; round < 20; ++round) {
+        const pid_t writer = fork();
+        for (int count = 1; writer == 0; ++count) store(count);
+        std::this_thread::sleep_for(std::chrono::microseconds(1000 + round * 370));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        const Settings left(directory.path());
+        ASSERT_EQ(left.text("long"),
+                  std::string(100'000, static_cast<char>('a' + left.integer("count") % 26)));
+    }
+}
+
+}  // namespace

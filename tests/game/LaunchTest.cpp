@@ -1,0 +1,64 @@
+#include <fstream>
+
+#include "Classes/common/LookState.h"
+#include "engine/platform/Application.h"
+#include "tests/support/GameTest.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(Launch, TheShapeOfTheSurfaceChoosesTheDesignResolution) {
+    struct Case {
+        int width;
+        int height;
+        Size design;
+        bool tall;
+    };
+    const Case cases[] = {
+        {768, 1024, {768, 1024}, false}, {576, 1024, {768, 1024}, true},  {700, 1000, {768, 1024}, true},
+        {701, 1000, {768, 1024}, false}, {500, 500, {1024, 1024}, false}, {640, 360, {1024, 768}, true},
+    };
+    for (const auto& [width, height, design, tall] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        const Player game({.width = width, .height = height});
+        EXPECT_EQ(director().windowSize(), design);
+        EXPECT_EQ(isIphone5, tall);
+        EXPECT_EQ(iphone5_Pos, tall ? 160 : 0);
+    }
+}
+
+TEST(Launch, TheWritableDirectoryComesFirstAndTheSplashIsFullSizeWhateverWasStored) {
+    const playtest::TemporaryDirectory data;
+    std::ofstream(data.path() / "settings.json") << R"({"AdScaleRatio": 0.5, "LevelComplet": 7})";
+    ASSERT_TRUE(Image(768, 1024, Color::hex(0x123456)).savePng(data.path() / "Potrait.png"));
+    Player game({.dataDirectory = data.path()});
+    EXPECT_EQ(game.colorAt({1, 1}), Color::hex(0x123456));
+    EXPECT_EQ(Settings(data.path()).real("AdScaleRatio"), 1);
+    EXPECT_EQ(game.completions(), 7);
+}
+
+TEST_F(GameTest, InTheBackgroundTimeAndSoundStandStill) {
+    float loudest = 0;
+    audio().setMixListener([&loudest](std::span<const float> mix) {
+        for (const float sample : mix) loudest = std::max(loudest, std::abs(sample));
+    });
+    const auto loudestOver = [&](float seconds) {
+        loudest = 0;
+        audio().update(seconds);
+        return loudest;
+    };
+    game.wait(2);
+    const Rect groom = game.all("MainBoy.png").front().box;
+
+    Application::current().onEnterBackground();
+    game.wait(1);
+    loudestOver(0.1f);  // The mixer fades out over a few milliseconds.
+    EXPECT_LT(loudestOver(0.2f), 0.001);
+    EXPECT_EQ(game.all("MainBoy.png").front().box, groom);
+
+    Application::current().onEnterForeground();
+    EXPECT_GT(loudestOver(0.2f), 0.01);
+}
+
+}  // namespace

@@ -45,9 +45,7 @@ void Pointers::cancelAll() {
 }
 
 void Pointers::handleFinger(Phase phase, const SDL_TouchFingerEvent& event, const Layout& layout) {
-    // A trackpad reports fingers too, but it already moves the mouse.
-    const bool onScreen = SDL_GetTouchDeviceType(event.touchId) <= SDL_TOUCH_DEVICE_DIRECT;
-    if (event.touchId == SDL_MOUSE_TOUCHID || !onScreen) return;
+    if (event.touchId == SDL_MOUSE_TOUCHID) return;  // An echo of the mouse.
     send(phase, {event.touchId, event.fingerId}, toDesign({event.x, event.y}, layout), layout.design);
 }
 

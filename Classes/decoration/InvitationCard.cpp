@@ -1,0 +1,88 @@
+#include "Classes/decoration/InvitationCard.h"
+
+#include <fmt/core.h>
+
+#include "Classes/common/DesignSpace.h"
+#include "Classes/common/Stage.h"
+#include "Classes/common/StoredKeys.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kCardPictures = "invitation_Car{}.png";
+constexpr float kCardY = 620;
+
+constexpr const char* kFont = "CHERRYSWASH-BOLD.TTF";
+constexpr Color kPaleInk{245, 244, 245};
+constexpr Color kRedInk{151, 16, 19};
+constexpr float kDateWidth = 300;
+constexpr float kOpeningDateX = 480;
+/// From this many bytes on, the sentence with the names is set smaller.
+constexpr std::size_t kLongSentence = 60;
+
+struct TextLayout {
+    float namesSize;
+    float namesWidth;
+    Vec2 namesPosition;
+    float dateSize;
+    float dateX;
+    float gap;  ///< From the foot of the names down to the middle of the date.
+};
+
+struct Design {
+    TextLayout shortNames;
+    TextLayout longNames;
+    Color ink = kPaleInk;
+};
+
+constexpr Design kDesigns[InvitationCard::kDesignCount] = {
+    {{45, 500, {401.97f, 736.63f}, 40, 460, 60}, {35, 500, {391.49f, 714.17f}, 35, 460, 60}},
+    {{40, 500, {388.99f, 456.62f}, 40, 388.99f, 40}, {35, 500, {388.99f, 436.62f}, 35, 388.99f, 40}, kRedInk},
+    {{40, 400, {511.29f, 616.83f}, 35, 511.29f, 40}, {30, 400, {511.29f, 616.83f}, 30, 511.29f, 50}},
+    {{30, 250, {460.37f, 562.92f}, 28, 511.29f, 40}, {25, 200, {479.34f, 517.99f}, 25, 479.34f, 50}},
+    {{45, 500, {340, 810}, 40, 340, 60}, {35, 500, {340, 850}, 35, 340, 60}},
+    {{40, 400, {520, 650}, 35, 520, 60}, {35, 350, {520, 650}, 35, 520, 60}},
+    {{40, 620, {380, 430}, 35, 300, 30}, {35, 620, {380, 425}, 35, 300, 40}},
+    {{30, 500, {400, 485}, 30, 300, 30}, {27, 500, {400, 485}, 27, 300, 20}},
+    {{40, 620, {380, 470}, 35, 380, 60}, {35, 620, {380, 475}, 35, 380, 40}},
+    {{40, 350, {490, 650}, 35, 470, 60}, {35, 350, {500, 650}, 35, 470, 40}},
+};
+
+}  // namespace
+
+void InvitationCard::build(Node* parent) {
+    const Settings& settings = director().settings();
+    groomName = settings.text(kGroomNameKey);
+    brideName = settings.text(kBrideNameKey);
+    weddingDate = settings.text(kDateKey);
+
+    card = addSprite(parent, numbered(kCardPictures, 1), {windowCentre().x, kCardY});
+    addTexts(1);
+    dateLabel->setPositionX(kOpeningDateX);
+}
+
+void InvitationCard::showDesign(int design) {
+    namesLabel->removeFromParent();
+    dateLabel->removeFromParent();
+    addTexts(design);
+    card->setPicture(numbered(kCardPictures, design));
+}
+
+void InvitationCard::addTexts(int design) {
+    const std::string sentence =
+        fmt::format("We {} and {} Cordially invite you to our wedding.", groomName, brideName);
+    const auto& [shortNames, longNames, ink] = kDesigns[design - 1];
+    const TextLayout& layout = sentence.size() < kLongSentence ? shortNames : longNames;
+
+    namesLabel = addText(sentence, layout.namesSize, layout.namesWidth, ink);
+    namesLabel->setPosition(layout.namesPosition);
+    dateLabel = addText(fmt::format("Save the date {}", weddingDate), layout.dateSize, kDateWidth, ink);
+    dateLabel->setPosition({layout.dateX, namesLabel->boundingBox().y - layout.gap});
+}
+
+Label* InvitationCard::addText(const std::string& text, float fontSize, float width, Color colour) {
+    Label* label = Label::create(text, {kFont, fontSize, {width, 0}, HorizontalAlignment::Centre});
+    label->setTextColor(colour);
+    return card->parent()->addChild(label);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
+
+/// The card in one of its ten designs, lettered with the couple's stored names and their date.
+class InvitationCard {
+public:
+    static constexpr int kDesignCount = 10;
+
+    /// Adds it in the first design.
+    void build(engine::Node* parent);
+    void showDesign(int design);
+
+    engine::Sprite* card = nullptr;
+
+private:
+    void addTexts(int design);
+    engine::Label* addText(const std::string& text, float fontSize, float width, engine::Color colour);
+
+    engine::Label* namesLabel = nullptr;
+    engine::Label* dateLabel = nullptr;
+    std::string groomName;
+    std::string brideName;
+    std::string weddingDate;
+};

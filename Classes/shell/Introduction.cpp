@@ -1,5 +1,7 @@
 #include "Classes/shell/Introduction.h"
 
+#include "Classes/decoration/Invitation_view.h"
+#include "Classes/decoration/Mandup_view.h"
 #include "Classes/dressup/Dressup.h"
 #include "Classes/dressup/Mackup.h"
 #include "Classes/dressup/Reception_Dressup.h"
@@ -30,8 +32,10 @@ bool Introduction::onTouchBegan(Touch*, Event*) {
 
 void Introduction::openCurrentLevel() {
     switch (Current_level) {
+        case 3: return goTo<Invitation_view>();
         case 4: return goTo<Spa>();
         case 8: return goTo<Mackup>();
+        case 9: return goTo<Mandup_view>();
         case 10: return goTo<Dressup>();
         case 12: return goTo<Reception_Dressup>();
         default: return;

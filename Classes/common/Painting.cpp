@@ -22,6 +22,12 @@ RenderTexture* addPaintTexture(Node* layer, int zOrder) {
     return texture;
 }
 
+void captureHidden(RenderTexture* texture, Sprite* copy) {
+    copy->setVisible(true);
+    texture->capture(*copy);
+    copy->setVisible(false);
+}
+
 Sprite* createEraser() {
     Sprite* eraser = Sprite::create(kBrushPicture);
     eraser->setBlend(kBlendErase);

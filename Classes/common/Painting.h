@@ -23,6 +23,9 @@ struct Stroke {
 /// A transparent texture over the whole window, in which a point of `layer` is the same point.
 engine::RenderTexture* addPaintTexture(engine::Node* layer, int zOrder);
 
+/// Draws a picture that the scene itself never shows into `texture`, and leaves it hidden.
+void captureHidden(engine::RenderTexture* texture, engine::Sprite* copy);
+
 /// The round brush, blended so that it makes holes.
 [[nodiscard]] engine::Sprite* createEraser();
 

@@ -5,6 +5,8 @@
 #include "Classes/dressup/Dressup.h"
 #include "Classes/dressup/Mackup.h"
 #include "Classes/dressup/Reception_Dressup.h"
+#include "Classes/mehndi/Haldi.h"
+#include "Classes/mehndi/Hand_mahndi.h"
 #include "Classes/spa/Spa.h"
 
 using namespace engine;
@@ -34,6 +36,8 @@ void Introduction::openCurrentLevel() {
     switch (Current_level) {
         case 3: return goTo<Invitation_view>();
         case 4: return goTo<Spa>();
+        case 5: return goTo<Haldi>();
+        case 6: return goTo<Hand_mahndi>();
         case 8: return goTo<Mackup>();
         case 9: return goTo<Mandup_view>();
         case 10: return goTo<Dressup>();

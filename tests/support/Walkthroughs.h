@@ -5,3 +5,6 @@
 // Each plays the level that is open to its end, by touches alone, from whatever state it is in.
 
 void finishSpa(Player& player);
+void finishHaldi(Player& player);
+/// The hands, if they are shown, and then the feet.
+void finishMehndi(Player& player);

@@ -1,5 +1,8 @@
 #include "Classes/shell/Introduction.h"
 
+#include "Classes/ceremony/RingCeremony.h"
+#include "Classes/ceremony/Sangeet.h"
+#include "Classes/ceremony/Talking.h"
 #include "Classes/decoration/Invitation_view.h"
 #include "Classes/decoration/Mandup_view.h"
 #include "Classes/dressup/Dressup.h"
@@ -34,10 +37,13 @@ bool Introduction::onTouchBegan(Touch*, Event*) {
 
 void Introduction::openCurrentLevel() {
     switch (Current_level) {
+        case 1: return goTo<Talking>();
+        case 2: return goTo<RingCeremony>();
         case 3: return goTo<Invitation_view>();
         case 4: return goTo<Spa>();
         case 5: return goTo<Haldi>();
         case 6: return goTo<Hand_mahndi>();
+        case 7: return goTo<Sangeet>();
         case 8: return goTo<Mackup>();
         case 9: return goTo<Mandup_view>();
         case 10: return goTo<Dressup>();

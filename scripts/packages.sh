@@ -12,7 +12,7 @@ game_packages=(
 
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev openjdk-17-jdk-headless
-    xvfb xdotool xfonts-base
+    xvfb xdotool
 )
 
 install_missing() {

@@ -2,6 +2,8 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +23,30 @@ constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
                                       ALC_HRTF_SOFT, ALC_FALSE, 0};
 // clang-format on
 
+/// Sound drivers write many lines to stderr when they find no card. Silence is not an error here.
+class MutedStderr {
+public:
+    MutedStderr() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    MutedStderr(const MutedStderr&) = delete;
+    MutedStderr& operator=(const MutedStderr&) = delete;
+    ~MutedStderr() {
+        dup2(original_, STDERR_FILENO);
+        close(original_);
+    }
+
+private:
+    int original_ = dup(STDERR_FILENO);
+};
+
+ALCdevice* openQuietly() {
+    const MutedStderr muted;
+    return alcOpenDevice(nullptr);
+}
+
 }  // namespace
 
 void Mixer::Closer::operator()(ALCdevice* device) const {
@@ -39,7 +65,7 @@ Mixer::Mixer(AudioOutput output) {
 }
 
 void Mixer::openDevice() {
-    device_.reset(alcOpenDevice(nullptr));
+    device_.reset(openQuietly());
     if (device_) context_.reset(alcCreateContext(device_.get(), kDeviceFormat));
     if (!context_) logInfo("No sound device: playing in silence");
 }

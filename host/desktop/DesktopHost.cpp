@@ -1,15 +1,34 @@
 #include "host/desktop/DesktopHost.h"
 
+#include <cctype>
 #include <random>
 #include <thread>
 
 #include "Classes/shell/HostBridge.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Renderer.h"
 #include "host/Installation.h"
-#include "host/desktop/Dialogs.h"
 
 namespace host {
 using namespace engine;
+namespace {
+
+std::string fileUrl(const std::filesystem::path& path) {
+    std::string url = "file://";
+    for (const unsigned char letter : path.string()) {
+        const bool plain = std::isalnum(letter) || letter == '/' || letter == '.';
+        url += plain ? std::string(1, static_cast<char>(letter)) : fmt::format("%{:02X}", letter);
+    }
+    return url;
+}
+
+void openInViewer(const std::filesystem::path& picture) {
+    if (SDL_OpenURL(fileUrl(picture).c_str()) != 0)
+        logWarning("cannot open {}: {}", picture.string(), SDL_GetError());
+}
+
+}  // namespace
 
 DesktopHost::DesktopHost(Options options) : options_(std::move(options)), director_(platform()) {
     storeCouple();
@@ -40,15 +59,15 @@ void DesktopHost::run() {
     lastFrame_ = nextFrame_ = Clock::now();
     for (handleEvents(); !leaving_; handleEvents()) {
         runFrame();
-        showPendingDialog();
+        openOrCloseDialog();
         waitForNextFrame();
     }
 }
 
-// In the background this sleeps until the window comes back.
+// While the window is minimised this sleeps until it comes back.
 void DesktopHost::handleEvents() {
     SDL_Event event;
-    while (!leaving_ && (inBackground_ ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) handle(event);
+    while (!leaving_ && (minimised_ ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) handle(event);
 }
 
 void DesktopHost::handle(const SDL_Event& event) {
@@ -56,9 +75,9 @@ void DesktopHost::handle(const SDL_Event& event) {
         leaving_ = true;
     } else if (event.type == SDL_WINDOWEVENT) {
         handleWindowEvent(event.window);
-    } else if (event.type == SDL_KEYUP && event.key.keysym.sym == SDLK_ESCAPE) {
-        director_.input().keyReleased(KeyCode::Back);
-    } else if (!inBackground_) {
+    } else if (event.type == SDL_KEYUP) {
+        handleKey(event.key.keysym.sym);
+    } else if (!minimised_) {
         pointers_.handle(event, {window_->size(), window_->pictureArea(), director_.windowSize()});
     }
 }
@@ -66,21 +85,29 @@ void DesktopHost::handle(const SDL_Event& event) {
 void DesktopHost::handleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: return setInBackground(true);
+        case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: return setInBackground(false);
+        case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
         default: return;
     }
+    pauseOrResume();
 }
 
-void DesktopHost::setInBackground(bool inBackground) {
+void DesktopHost::handleKey(SDL_Keycode key) {
+    if (key == SDLK_ESCAPE) director_.input().keyReleased(KeyCode::Back);
+    if (key == SDLK_RETURN && dialog_) dialog_->accept();
+}
+
+// The game is in the background while it is minimised or behind a dialog.
+void DesktopHost::pauseOrResume() {
+    const bool inBackground = minimised_ || dialog_;
     if (std::exchange(inBackground_, inBackground) == inBackground) return;
     if (inBackground) {
         pointers_.cancelAll();
         Application::current().onEnterBackground();
     } else {
-        lastFrame_ = nextFrame_ = Clock::now();
+        lastFrame_ = Clock::now();
         Application::current().onEnterForeground();
     }
 }
@@ -89,6 +116,8 @@ void DesktopHost::runFrame() {
     const Clock::time_point now = Clock::now();
     director_.update(std::chrono::duration<double>(now - std::exchange(lastFrame_, now)).count());
     director_.draw();
+    if (dialog_) dialog_->render(director_.renderer(), {});
+    director_.renderer().flush();
     window_->present();
 }
 
@@ -99,31 +128,39 @@ void DesktopHost::waitForNextFrame() {
     std::this_thread::sleep_until(nextFrame_);
 }
 
-// A dialog blocks, so it waits until the game's own frame is over.
 bool DesktopHost::callStatic(const std::string& name, const std::string& signature) {
-    static const std::map<std::string, Dialog> kMethods{{kExitDialogMethod, &DesktopHost::showExitDialog},
-                                                        {kShareDialogMethod, &DesktopHost::showShareDialog}};
+    static const std::map<std::string, void (DesktopHost::*)()> kMethods{
+        {kExitDialogMethod, &DesktopHost::showExitDialog},
+        {kShareDialogMethod, &DesktopHost::showShareDialog},
+    };
     if (signature != kPlainSignature || !kMethods.contains(name)) return false;
-    pendingDialog_ = kMethods.at(name);
+    (this->*kMethods.at(name))();
     return true;
 }
 
-void DesktopHost::showPendingDialog() {
-    if (!pendingDialog_) return;
-    setInBackground(true);
-    (this->*std::exchange(pendingDialog_, nullptr))();
-    // Whatever was pressed on the game's window meanwhile was not meant for the game.
-    SDL_PumpEvents();
-    SDL_FlushEvents(SDL_KEYDOWN, SDL_MULTIGESTURE);
-    setInBackground(false);
-}
-
 void DesktopHost::showExitDialog() {
-    leaving_ = confirmExit(window_->handle());
+    requestedDialog_ = make<Dialog>(Dialog::Question{.title = "Leaving so soon?",
+                                                     .message = "Do you want to leave the wedding?",
+                                                     .acceptPicture = "dialog_leave.png",
+                                                     .onAccept = [this] { leaving_ = true; }},
+                                    window_->viewport());
 }
 
 void DesktopHost::showShareDialog() {
-    offerPicture(window_->handle(), options_.dataDirectory / kSharedPicture);
+    const std::filesystem::path picture = options_.dataDirectory / kSharedPicture;
+    requestedDialog_ = make<Dialog>(Dialog::Question{.title = "Your picture is saved",
+                                                     .message = picture.string(),
+                                                     .acceptPicture = "dialog_open.png",
+                                                     .onAccept = [picture] { openInViewer(picture); }},
+                                    window_->viewport());
+}
+
+// Between frames, because the game asks for a dialog in the middle of its own input.
+void DesktopHost::openOrCloseDialog() {
+    if (!requestedDialog_ && !(dialog_ && dialog_->isAnswered())) return;
+    dialog_ = std::exchange(requestedDialog_, nullptr);
+    pauseOrResume();
+    director_.input().setScene(dialog_ ? static_cast<Node*>(dialog_.get()) : director_.runningScene());
 }
 
 }  // namespace host

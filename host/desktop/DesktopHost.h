@@ -4,6 +4,7 @@
 
 #include "engine/platform/Host.h"
 #include "engine/scene/Director.h"
+#include "host/desktop/Dialog.h"
 #include "host/desktop/Options.h"
 #include "host/desktop/Pointers.h"
 #include "host/desktop/Window.h"
@@ -20,19 +21,19 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    using Dialog = void (DesktopHost::*)();
 
     bool callStatic(const std::string& name, const std::string& signature) override;
     void showExitDialog();
     void showShareDialog();
-    void showPendingDialog();
+    void openOrCloseDialog();
 
     [[nodiscard]] engine::Platform platform();
     void storeCouple();
     void handleEvents();
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
-    void setInBackground(bool inBackground);
+    void handleKey(SDL_Keycode key);
+    void pauseOrResume();
     void runFrame();
     void waitForNextFrame();
 
@@ -42,9 +43,11 @@ private:
     engine::Director director_;
     Pointers pointers_{director_.input()};
 
-    Dialog pendingDialog_ = nullptr;
+    engine::RefPtr<Dialog> requestedDialog_;
+    engine::RefPtr<Dialog> dialog_;
     Clock::time_point lastFrame_;
     Clock::time_point nextFrame_;
+    bool minimised_ = false;
     bool inBackground_ = false;
     bool leaving_ = false;
 };

@@ -33,7 +33,6 @@ public:
     [[nodiscard]] engine::Viewport viewport() const override;
     void present() { SDL_GL_SwapWindow(window_.get()); }
 
-    [[nodiscard]] SDL_Window* handle() const { return window_.get(); }
     /// The window's size in the units that mouse events use.
     [[nodiscard]] engine::Size size() const;
     /// Where the picture is, in fractions of the window from its bottom left.

@@ -52,8 +52,13 @@ Platform Game::platform() {
     return {host::packagedAssets(), options_.dataDirectory, AudioOutput::Loopback, options_.seed, makeView};
 }
 
-void Game::step() {
+void Game::runFrame(const std::function<void()>& input) {
+    input();
     director_.update(director_.frameInterval());
+}
+
+void Game::step() {
+    runFrame([] {});
 }
 
 void Game::wait(double seconds) {
@@ -63,26 +68,22 @@ void Game::wait(double seconds) {
 
 void Game::down(int finger, Vec2 point) {
     fingers_[finger] = point;
-    director_.input().touchBegan(finger, point);
-    step();
+    runFrame([&] { director_.input().touchBegan(finger, point); });
 }
 
 void Game::move(int finger, Vec2 point) {
     fingers_.at(finger) = point;
-    director_.input().touchMoved(finger, point);
-    step();
+    runFrame([&] { director_.input().touchMoved(finger, point); });
 }
 
 void Game::up(int finger) {
-    director_.input().touchEnded(finger, fingers_.at(finger));
+    runFrame([&] { director_.input().touchEnded(finger, fingers_.at(finger)); });
     fingers_.erase(finger);
-    step();
 }
 
 void Game::cancel(int finger) {
-    director_.input().touchCancelled(finger);
+    runFrame([&] { director_.input().touchCancelled(finger); });
     fingers_.erase(finger);
-    step();
 }
 
 void Game::tap(Vec2 point) {
@@ -97,14 +98,12 @@ void Game::drag(Vec2 from, Vec2 to, int steps) {
 }
 
 void Game::back() {
-    director_.input().keyReleased(KeyCode::Back);
-    step();
+    runFrame([&] { director_.input().keyReleased(KeyCode::Back); });
 }
 
 void Game::openLevel(int level) {
     Current_level = level;
-    Introduction::openCurrentLevel();
-    step();
+    runFrame(Introduction::openCurrentLevel);
 }
 
 std::string Game::sceneName() const {

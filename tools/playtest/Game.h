@@ -66,6 +66,10 @@ public:
     /// The host methods called so far.
     [[nodiscard]] const std::vector<std::string>& hostCalls() const { return hostCalls_; }
 
+protected:
+    /// Every frame goes through here: its input, if any, then the update.
+    virtual void runFrame(const std::function<void()>& input);
+
 private:
     /// Sends the log to the game for as long as it lives.
     class LogCapture {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/platform/View.h"
+#include "engine/scene/Layer.h"
+
+namespace host {
+
+/// A question over the dimmed game, with a button that accepts and one that plays on. The back key plays on.
+class Dialog final : public engine::Layer {
+public:
+    struct Question {
+        std::string title;
+        std::string message;
+        std::string acceptPicture;
+        std::function<void()> onAccept;
+    };
+
+    Dialog(Question question, const engine::Viewport& viewport);
+
+    void accept();
+    [[nodiscard]] bool isAnswered() const { return answered_; }
+
+private:
+    void addTexts(engine::Node& panel) const;
+    void addButtons(engine::Node& panel);
+
+    Question question_;
+    bool answered_ = false;
+};
+
+}  // namespace host

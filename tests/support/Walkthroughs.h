@@ -8,3 +8,6 @@ void finishSpa(Player& player);
 void finishHaldi(Player& player);
 /// The hands, if they are shown, and then the feet.
 void finishMehndi(Player& player);
+void finishMackup(Player& player);
+void finishDressup(Player& player);
+void finishReceptionDressup(Player& player);

@@ -1,0 +1,136 @@
+#include "Classes/common/LookState.h"
+#include "tests/support/Walkthroughs.h"
+#include "tests/support/walkthroughs/Dressing.h"
+
+using engine::Color;
+using engine::Vec2;
+
+namespace {
+
+/// A painted category, with a point of the face on each side that its colours cover.
+struct Paint {
+    const char* icon;
+    const char* tool;
+    float tipHeight;
+    const int& number;
+    Vec2 left;
+    Vec2 right;
+};
+
+const Paint kBlusher{"Panel_blushBox.png", "Panel_blushBrush.png", 60, Blush_No, {285, 450}, {485, 450}};
+const Paint kEyeShadow{
+    "Panel_EyelShadowBox.png", "Panel_EyelShadowBrush.png", 70, EyeShadow_No, {290, 578}, {480, 578}};
+const Paint kLipstick{"Panel_Defult_lipsttickShadow1.png",
+                      "Mackup_panel_lipsttick1.png",
+                      85,
+                      Lipstik_No,
+                      {355, 365},
+                      {412, 365}};
+
+constexpr int kVisibleChange = 12;
+constexpr int kRounding = 2;
+
+class MackupTest : public BothScreensTest {
+protected:
+    MackupTest() {
+        game.openLevel(8);
+        game.wait(0.5);
+    }
+
+    void chooseFirstColour(const Paint& paint) {
+        openCategory(game, paint.icon);
+        chooseThumbnail(game, thumbnailsInView(game).front());
+        game.wait(3);  // Until the stars have gone.
+    }
+
+    void pickUp(const Paint& paint) { game.down(0, game.centreOf(paint.tool)); }
+
+    /// A short stroke that comes in from the left and only just covers the left point.
+    void dabLeftSide(const Paint& paint) {
+        pickUp(paint);
+        for (const float x : {-40.f, -30.f, -20.f, -10.f}) {
+            game.move(0, game.inWindow(paint.left + Vec2{x, -paint.tipHeight}));
+        }
+        game.up(0);
+        game.wait(0.5);
+    }
+
+    Color colourAt(Vec2 point) { return game.colorAt(game.inWindow(point)); }
+};
+
+TEST_P(MackupTest, ABrushRevealsItsColourOnlyAlongTheStroke) {
+    for (const Paint& paint : {kEyeShadow, kBlusher, kLipstick}) {
+        SCOPED_TRACE(paint.tool);
+        const Color left = colourAt(paint.left);
+        const Color right = colourAt(paint.right);
+        chooseFirstColour(paint);
+        EXPECT_NE(paint.number, 1);
+
+        dabLeftSide(paint);
+        EXPECT_EQ(paint.number, 1);
+        EXPECT_GT(difference(colourAt(paint.left), left), kVisibleChange);
+        EXPECT_LE(difference(colourAt(paint.right), right), kRounding);
+    }
+}
+
+TEST_P(MackupTest, ChoosingNoneReallyTakesTheColourOff) {
+    for (const Paint& paint : {kEyeShadow, kBlusher}) {
+        const Color bare = colourAt(paint.left);
+        chooseFirstColour(paint);
+        dabLeftSide(paint);
+        game.openLevel(8);  // On a second visit the copy is showing too.
+        game.wait(0.5);
+        ASSERT_GT(difference(colourAt(paint.left), bare), kVisibleChange);
+
+        openCategory(game, paint.icon);
+        chooseThumbnail(game, thumbnailsInView(game).back());
+        game.wait(3);
+        EXPECT_EQ(paint.number, 0);
+        EXPECT_LE(difference(colourAt(paint.left), bare), kRounding);
+    }
+}
+
+TEST_P(MackupTest, AToolGoesBackWhenItsTouchIsCancelledOrThePageIsTurned) {
+    chooseFirstColour(kBlusher);
+    const Vec2 home = game.centreOf(kBlusher.tool);
+    pickUp(kBlusher);
+    game.move(0, {400, 700});
+    game.cancel(0);
+    game.wait(0.5);
+    EXPECT_LT(game.centreOf(kBlusher.tool).distanceTo(home), 1);
+
+    pickUp(kBlusher);
+    game.move(0, {400, 700});
+    game.down(1, game.centreOf("Next.png"));
+    game.up(0);
+    game.up(1);
+    game.wait(1);
+    EXPECT_FALSE(game.sees(kBlusher.tool));
+}
+
+TEST_P(MackupTest, TheBottomPanelHidesWhileTheSidePanelStillWorks) {
+    game.tap("Mackup_PanleDown.png", 0.5);
+    EXPECT_FALSE(game.sees("Panel_Hair.png"));
+    chooseThumbnail(game, thumbnailsInView(game).front());
+    EXPECT_EQ(Hair_No, 1);
+
+    finishMackup(game);
+    EXPECT_EQ(game.completions(), 1);
+}
+
+TEST_P(MackupTest, ItsChoicesAreWornInTheDressingRoom) {
+    finishMackup(game);
+    for (const Paint& paint : {kEyeShadow, kBlusher, kLipstick}) {
+        chooseFirstColour(paint);
+        dabLeftSide(paint);
+    }
+    game.openLevel(10);
+    for (const std::string item : {"hair", "eyeBall", "eyelasshes", "eyeshadow", "eyebrow", "eyeliner",
+                                   "Blusher", "lips", "nosering", "tika", "earring", "necklace", "Bindi"}) {
+        EXPECT_TRUE(game.sees("dressup_" + item + "1.png")) << item;
+    }
+}
+
+ON_BOTH_SCREENS(MackupTest);
+
+}  // namespace

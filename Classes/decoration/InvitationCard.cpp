@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "Classes/common/DesignSpace.h"
 #include "Classes/common/Stage.h"
 #include "Classes/common/StoredKeys.h"
@@ -78,7 +80,9 @@ void InvitationCard::addTexts(int design) {
     namesLabel = addText(sentence, layout.namesSize, layout.namesWidth, ink);
     namesLabel->setPosition(layout.namesPosition);
     dateLabel = addText(fmt::format("Save the date {}", weddingDate), layout.dateSize, kDateWidth, ink);
-    dateLabel->setPosition({layout.dateX, namesLabel->boundingBox().y - layout.gap});
+    // The narrow gaps leave room for one line only, and most dates take two.
+    const float gap = std::max(layout.gap, dateLabel->contentSize().height / 2);
+    dateLabel->setPosition({layout.dateX, namesLabel->boundingBox().y - gap});
 }
 
 Label* InvitationCard::addText(const std::string& text, float fontSize, float width, Color colour) {

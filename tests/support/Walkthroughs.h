@@ -4,7 +4,9 @@
 
 // Each plays the level that is open to its end, by touches alone, from whatever state it is in.
 
+void finishInvitation(Player& player);
 void finishSpa(Player& player);
+void finishMandap(Player& player);
 void finishHaldi(Player& player);
 /// The hands, if they are shown, and then the feet.
 void finishMehndi(Player& player);

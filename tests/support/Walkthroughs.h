@@ -13,3 +13,6 @@ void finishMehndi(Player& player);
 void finishMackup(Player& player);
 void finishDressup(Player& player);
 void finishReceptionDressup(Player& player);
+void finishTalking(Player& player);
+void finishRingCeremony(Player& player);
+void finishSangeet(Player& player);

@@ -1,0 +1,125 @@
+#include <fstream>
+
+#include "Classes/ceremony/AnimatedLabel.h"
+#include "Classes/ceremony/ChatScript.h"
+#include "Classes/common/StoredKeys.h"
+#include "engine/skeleton/SkeletonNode.h"
+#include "tests/support/Nodes.h"
+#include "tests/support/Walkthroughs.h"
+
+using namespace engine;
+using testing::AnyOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr const char* kSend = "Talking_Send.png";
+constexpr const char* kDimSend = "Talking_Send_Disable.png";
+constexpr const char* kFont = "RockoFLF-Bold.ttf";
+constexpr const char* kFirstLine = "Hello , What is your name?";
+
+class TalkingOnScreen : public BothScreensTest {
+protected:
+    void expectTypedOutClearOfSend(const std::string& line, const std::string& bubble) {
+        SCOPED_TRACE(line);
+        ASSERT_TRUE(game.sees(line));
+        const Rect room = game.find(bubble).box;
+        const Rect send = game.find(game.sees(kSend) ? kSend : kDimSend).box;
+        for (const RefPtr<Node>& letter : nodeShowing<AnimatedLabel>(line).children()) {
+            ASSERT_EQ(letter->scaleX(), 1);
+            ASSERT_TRUE(room.contains(letter->windowBox().centre()));
+            ASSERT_FALSE(send.intersects(letter->windowBox()));
+        }
+    }
+};
+ON_BOTH_SCREENS(TalkingOnScreen);
+
+using TalkingTest = GameTest;
+
+TEST_P(TalkingOnScreen, EveryLineFitsItsBubbleAndTheLastCompletesTheLevelOnce) {
+    director().settings().setText(kGroomNameKey, "Arjun");
+    director().settings().setText(kBrideNameKey, "Meenakshi");
+    const ChatScript script("Arjun", "Meenakshi");
+    ASSERT_EQ(script.groomLines.size(), 27U);
+    game.openLevel(1);
+    game.wait(4);
+    const Vec2 send = game.centreOf(kSend);
+    const auto readAndSend = [&](const std::string& line, const char* bubble) {
+        expectTypedOutClearOfSend(line, bubble);
+        game.tap(send);
+        game.wait(3.5);
+    };
+    for (std::size_t turn = 0; turn < script.groomLines.size(); ++turn) {
+        ASSERT_EQ(game.completions(), 0);
+        readAndSend(script.groomLines[turn], "Talking_Boy-Popup.png");
+        readAndSend(script.brideLines[turn], "Talking_Girl-Popup.png");
+    }
+    EXPECT_TRUE(game.sees("Yes i do."));
+    EXPECT_TRUE(game.sees(kDimSend));
+    EXPECT_TRUE(game.sees("Level.png"));
+    EXPECT_EQ(game.completions(), 1);
+    EXPECT_THAT(audio().loopingEffects(), IsEmpty());
+}
+
+TEST_F(TalkingTest, SendAnswersOnlyOnceTheSpeakerHasFinished) {
+    director().settings().setText(kBrideNameKey, "");
+    game.openLevel(1);
+    game.wait(1.5);
+    const SkeletonNode& groom = nodeShowing<SkeletonNode>("Talking Boy.json");
+    EXPECT_EQ(groom.currentAnimation(0), "Idle_Lipsing_With_mobile");
+    game.tap(kDimSend, 0.8);
+    game.tap(kSend, 0.1);  // Lit, but he has not stopped typing yet.
+    EXPECT_THAT(game.heard(), testing::Not(testing::Contains("tap.mp3")));
+    EXPECT_THAT(audio().loopingEffects(), ElementsAre("KeyboardType.mp3"));
+
+    game.wait(0.3);
+    EXPECT_THAT(audio().loopingEffects(), IsEmpty());
+    EXPECT_THAT(groom.currentAnimation(0), AnyOf("Idle_With_mobile", "Idle_EB_With_mobile"));
+    const Vec2 send = game.centreOf(kSend);
+    for (int i = 0; i < 40; ++i) game.tap(send);
+    EXPECT_THAT(game.heard(), ElementsAre("tap.mp3", "KeyboardType.mp3"));
+    EXPECT_TRUE(game.sees("Hiii,  here."));
+
+    game.back();
+    game.wait(3);
+    EXPECT_EQ(game.sceneName(), "Level_Screen");
+    EXPECT_THAT(audio().loopingEffects(), IsEmpty());
+}
+
+TEST(ChatScriptTest, ANameIsTakenAsItStandsAndItsBytesSetTheTypingTime) {
+    EXPECT_EQ(ChatScript("%s%n", "").groomLines[1], "Ok, my name is %s%n");
+    EXPECT_EQ(ChatScript("", "{groom} {").brideLines[0], "Hiii, {groom} { here.");
+
+    const std::pair<std::size_t, float> times[] = {{2, 0.6f},   {3, 1.12f},  {17, 1.12f},
+                                                   {18, 1.18f}, {32, 1.18f}, {33, 2.4f}};
+    for (const auto& [bytes, seconds] : times) {
+        EXPECT_EQ(ChatScript("", std::string(bytes, 'a')).brideLineTimes[0], seconds) << bytes;
+    }
+}
+
+TEST(TalkingFontTest, ABadFontIsReportedAndTheChatGoesOn) {
+    for (const bool missing : {true, false}) {
+        Player game({.echoErrors = false});
+        const std::filesystem::path data = director().files().writableDirectory();
+        if (missing) {
+            const std::filesystem::path assets = director().files().locate(kFont).parent_path();
+            for (const auto& file : std::filesystem::directory_iterator(assets)) {
+                const std::filesystem::path name = file.path().filename();
+                if (name != kFont) std::filesystem::create_symlink(file, data / name);
+            }
+            director().files() = Files(data, data);
+        } else {
+            std::ofstream(data / kFont) << "not a font";
+        }
+        game.openLevel(1);
+        game.wait(3);
+        EXPECT_TRUE(game.sees(kFirstLine));
+        finishTalking(game);
+        EXPECT_EQ(game.completions(), 1);
+        EXPECT_THAT(game.errors(), ElementsAre(HasSubstr(kFont)));
+    }
+}
+
+}  // namespace

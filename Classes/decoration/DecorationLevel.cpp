@@ -38,6 +38,7 @@ void DecorationLevel::addPanel(float y, int zOrder) {
 
 void DecorationLevel::addCategoryButtons(std::string_view pictures, int count) {
     categories.resize(count);
+    categoryUsed.resize(count);
     for (int number = 1; number <= count; ++number) {
         categoryButtons.push_back(
             addSprite(panelLayer, numbered(pictures, number), {kRightWing, kButtonY}, kButtonZ));
@@ -141,5 +142,6 @@ Sprite* DecorationLevel::thumbUnderTouch() {
 }
 
 bool DecorationLevel::isEveryCategoryUsed() const {
-    return std::ranges::all_of(categories, &Category::used);
+    const auto usedCount = std::ranges::count(categoryUsed, true);
+    return usedCount == std::ssize(categories);
 }

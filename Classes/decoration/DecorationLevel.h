@@ -34,7 +34,6 @@ protected:
     struct Category {
         std::vector<engine::Sprite*> thumbs;
         std::vector<engine::Vec2> thumbSlots;
-        bool used = false;
     };
 
     void addSettingsAndMusic();
@@ -71,6 +70,7 @@ protected:
     /// The idle thumbnail of the open row under `panelTouchPoint`, or null.
     [[nodiscard]] engine::Sprite* thumbUnderTouch();
     [[nodiscard]] int selectedItem() const { return selectedTag % kTagsPerCategory; }
+    void markCategoryUsed() { categoryUsed.at(selectedCategory - 1) = true; }
     [[nodiscard]] bool isEveryCategoryUsed() const;
 
     engine::Vec2 panelTouchPoint;
@@ -86,4 +86,5 @@ protected:
 
 private:
     std::vector<Category> categories;
+    std::vector<bool> categoryUsed;
 };

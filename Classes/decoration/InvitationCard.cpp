@@ -51,6 +51,18 @@ constexpr Design kDesigns[InvitationCard::kDesignCount] = {
     {{40, 350, {490, 650}, 35, 470, 60}, {35, 350, {500, 650}, 35, 470, 40}},
 };
 
+Label::Format centred(float fontSize, float width) {
+    return {kFont, fontSize, {width, 0}, HorizontalAlignment::Centre};
+}
+
+/// A date that fits on a line of its own is not split over two.
+Label* createDateLine(const std::string& date, float fontSize) {
+    Label::Format format = centred(fontSize, kDateWidth);
+    if (Label::create(date, {kFont, fontSize})->contentSize().width <= kDateWidth)
+        format.unbrokenTail = date.size();
+    return Label::create(fmt::format("Save the date {}", date), format);
+}
+
 }  // namespace
 
 void InvitationCard::build(Node* parent) {
@@ -77,16 +89,13 @@ void InvitationCard::addTexts(int design) {
     const auto& [shortNames, longNames, ink] = kDesigns[design - 1];
     const TextLayout& layout = sentence.size() < kLongSentence ? shortNames : longNames;
 
-    namesLabel = addText(sentence, layout.namesSize, layout.namesWidth, ink);
-    namesLabel->setPosition(layout.namesPosition);
-    dateLabel = addText(fmt::format("Save the date {}", weddingDate), layout.dateSize, kDateWidth, ink);
+    namesLabel =
+        card->parent()->addChild(Label::create(sentence, centred(layout.namesSize, layout.namesWidth)));
+    dateLabel = card->parent()->addChild(createDateLine(weddingDate, layout.dateSize));
+    for (Label* label : {namesLabel, dateLabel}) label->setTextColor(ink);
+
     // The narrow gaps leave room for one line only, and most dates take two.
     const float gap = std::max(layout.gap, dateLabel->contentSize().height / 2);
+    namesLabel->setPosition(layout.namesPosition);
     dateLabel->setPosition({layout.dateX, namesLabel->boundingBox().y - gap});
-}
-
-Label* InvitationCard::addText(const std::string& text, float fontSize, float width, Color colour) {
-    Label* label = Label::create(text, {kFont, fontSize, {width, 0}, HorizontalAlignment::Centre});
-    label->setTextColor(colour);
-    return card->parent()->addChild(label);
 }

@@ -18,7 +18,6 @@ public:
 
 private:
     void addTexts(int design);
-    engine::Label* addText(const std::string& text, float fontSize, float width, engine::Color colour);
 
     engine::Label* namesLabel = nullptr;
     engine::Label* dateLabel = nullptr;

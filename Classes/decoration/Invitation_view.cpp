@@ -130,7 +130,7 @@ void Invitation_view::endGesture() {
 void Invitation_view::choosePenUnderTouch() {
     Sprite* chosen = thumbUnderTouch();
     if (!chosen) return;
-    openCategory().used = true;
+    markCategoryUsed();
     LevelComplet();
 
     dropPen();
@@ -205,7 +205,7 @@ void Invitation_view::CloseThumb() {
 }
 
 void Invitation_view::SetCard() {
-    openCategory().used = true;
+    markCategoryUsed();
     if (selectedCategory == kCards) {
         invitation.showDesign(selectedItem());
         sparkle(this, invitation.card->position(), kCardBurstZ);

@@ -149,7 +149,7 @@ void Mandup_view::CloseThumb() {
 }
 
 void Mandup_view::SetMandup() {
-    openCategory().used = true;
+    markCategoryUsed();
     kRows[selectedCategory - 1].choice = selectedItem();
     showChosenPart();
     LevelComplete();

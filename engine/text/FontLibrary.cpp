@@ -43,6 +43,16 @@ void switchOffHinting(PangoContext* context) {
     pango_context_set_round_glyph_positions(context, FALSE);
 }
 
+void keepTailUnbroken(PangoLayout* layout, std::size_t tailBytes) {
+    const std::size_t length = std::string_view(pango_layout_get_text(layout)).size();
+    PangoAttribute* unbroken = pango_attr_allow_breaks_new(FALSE);
+    unbroken->start_index = static_cast<guint>(length - std::min(tailBytes, length));
+    unbroken->end_index = static_cast<guint>(length);
+    const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+    pango_attr_list_insert(attributes.get(), unbroken);
+    pango_layout_set_attributes(layout, attributes.get());
+}
+
 /// Cuts a finished layout into letters.
 class LetterCutter {
 public:
@@ -143,6 +153,7 @@ TypesetText FontLibrary::typeset(const std::string& text, const TextStyle& style
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
     pango_layout_set_alignment(layout.get(), toPango(style.alignment));
     pango_layout_set_text(layout.get(), validText.get(), -1);
+    if (style.unbrokenTail > 0 && validText.get() == text) keepTailUnbroken(layout.get(), style.unbrokenTail);
     return LetterCutter(pixelsPerPoint).cut(layout.get());
 }
 

@@ -17,6 +17,7 @@ struct TextStyle {
     float fontSize = 0;
     float wrapWidth = 0;  ///< 0 for no wrapping.
     HorizontalAlignment alignment = HorizontalAlignment::Left;
+    std::size_t unbrokenTail = 0;  ///< This many bytes at the end of the text stay on one line.
 };
 
 /// A text broken into lines and letters. A letter is a shaped cluster; spaces are letters too.

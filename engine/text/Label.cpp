@@ -45,7 +45,8 @@ void Label::setText(const std::string& text) {
     const Size box = format_.dimensions;
     const float density = std::clamp(director().pixelDensity() * kOversampling, 1.0f, kMostPixelsPerPoint);
     const TypesetText typeset = director().fonts().typeset(
-        text, {format_.fontFile, format_.fontSize, box.width, format_.horizontal}, density);
+        text, {format_.fontFile, format_.fontSize, box.width, format_.horizontal, format_.unbrokenTail},
+        density);
     setContentSize(
         {box.width > 0 ? box.width : typeset.size.width, box.height > 0 ? box.height : typeset.size.height});
 

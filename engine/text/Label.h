@@ -16,6 +16,7 @@ public:
         Size dimensions;  ///< The text wraps at the width. A side of 0 is as long as the text needs.
         HorizontalAlignment horizontal = HorizontalAlignment::Left;
         VerticalAlignment vertical = VerticalAlignment::Top;
+        std::size_t unbrokenTail = 0;  ///< This many bytes at the end of the text stay on one line.
     };
 
     Label(const std::string& text, Format format);

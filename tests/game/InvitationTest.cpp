@@ -2,6 +2,7 @@
 
 #include "Classes/common/Stage.h"
 #include "Classes/common/StoredKeys.h"
+#include "engine/text/Label.h"
 #include "tests/support/Walkthroughs.h"
 #include "tests/support/walkthroughs/Decoration.h"
 
@@ -139,6 +140,19 @@ TEST_F(InvitationTest, FifteenBytesOfNamesTakeTheLongLayout) {
         openInvitation(game);
         EXPECT_NEAR(game.centreOf(sentenceFor("Abhinav", bride)).y, y, 0.01) << bride;
     }
+}
+
+TEST_F(InvitationTest, TheDateMovesToTheSecondLineInOnePiece) {
+    storeCouple("", "", "14 Feb");
+    openInvitation(game);
+    const engine::Label* dateLine = nullptr;
+    engine::director().runningScene()->forEachInDrawOrder([&](engine::Node& node) {
+        if (node.contentName() == "Save the date 14 Feb") dateLine = dynamic_cast<engine::Label*>(&node);
+    });
+    ASSERT_NE(dateLine, nullptr);
+    const float middle = dateLine->contentSize().height / 2;
+    EXPECT_GT(dateLine->letter(12)->position().y, middle) << "the last letter of the words";
+    EXPECT_LT(dateLine->letter(14)->position().y, middle) << "the first digit";
 }
 
 TEST_F(InvitationTest, HostileNamesAreJustText) {

@@ -1,8 +1,10 @@
 #include "Classes/shell/Introduction.h"
 
+#include "Classes/ceremony/Reception.h"
 #include "Classes/ceremony/RingCeremony.h"
 #include "Classes/ceremony/Sangeet.h"
 #include "Classes/ceremony/Talking.h"
+#include "Classes/ceremony/Wedding.h"
 #include "Classes/decoration/Invitation_view.h"
 #include "Classes/decoration/Mandup_view.h"
 #include "Classes/dressup/Dressup.h"
@@ -47,7 +49,9 @@ void Introduction::openCurrentLevel() {
         case 8: return goTo<Mackup>();
         case 9: return goTo<Mandup_view>();
         case 10: return goTo<Dressup>();
+        case 11: return goTo<Wedding>();
         case 12: return goTo<Reception_Dressup>();
+        case 13: return goTo<Reception>();
         default: return;
     }
 }

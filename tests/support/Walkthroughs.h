@@ -16,3 +16,6 @@ void finishReceptionDressup(Player& player);
 void finishTalking(Player& player);
 void finishRingCeremony(Player& player);
 void finishSangeet(Player& player);
+void finishWedding(Player& player);
+/// Starts again from the fail panel as often as it takes.
+void finishReception(Player& player);

@@ -10,6 +10,9 @@ using ffmpeg::check;
 
 namespace {
 
+/// Encoders state lengths a little loosely.
+constexpr int kMissingOneIn = 50;
+
 ffmpeg::Input openInput(const std::filesystem::path& path) {
     av_log_set_level(AV_LOG_QUIET);  // Our caller reports a failure, once.
     AVFormatContext* input = nullptr;
@@ -23,11 +26,25 @@ std::int64_t statedFrames(const AVStream& stream, int sampleRate) {
     return av_rescale_q(stream.duration, stream.time_base, {1, sampleRate});
 }
 
+/// Counts the packets without decoding them: a file that is cut short or garbled has fewer than it says.
+void checkWhole(const std::filesystem::path& path, int streamIndex) {
+    const ffmpeg::Input input = openInput(path);
+    const ffmpeg::Packet packet(av_packet_alloc());
+    std::int64_t duration = 0;
+    for (; av_read_frame(input.get(), packet.get()) >= 0; av_packet_unref(packet.get())) {
+        if (packet->stream_index == streamIndex) duration += packet->duration;
+    }
+    const std::int64_t stated = input->streams[streamIndex]->duration;
+    if (stated > 0 && duration < stated - stated / kMissingOneIn)
+        throw std::runtime_error("part of it is missing");
+}
+
 }  // namespace
 
 Decoder::Decoder(const std::filesystem::path& path, Channels channels)
     : channels_(static_cast<int>(channels)), input_(openInput(path)) {
     openCodec();
+    checkWhole(path, stream_);
 }
 
 bool Decoder::readInto(Samples& samples) {

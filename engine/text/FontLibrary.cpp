@@ -9,6 +9,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Owned.h"
+#include "engine/text/FontFile.h"
 #include "engine/text/LetterSheet.h"
 
 namespace engine {
@@ -122,7 +123,8 @@ struct FontLibrary::Backend {
         const auto* name = reinterpret_cast<const FcChar8*>(path.c_str());
         int faceCount = 0;
         const Owned<FcPattern, FcPatternDestroy> pattern(FcFreeTypeQuery(name, 0, nullptr, &faceCount));
-        if (!pattern || !FcConfigAppFontAddFile(config.get(), name)) {
+        if (!pattern || !isIntactFont(readFile(path).value_or("")) ||
+            !FcConfigAppFontAddFile(config.get(), name)) {
             logError("cannot load the font {}: {}", file,
                      path.empty() ? "no such file" : "the file is damaged");
             return FontDescription(pango_font_description_from_string(kStandInFont));

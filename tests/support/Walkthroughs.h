@@ -19,3 +19,5 @@ void finishSangeet(Player& player);
 void finishWedding(Player& player);
 /// Starts again from the fail panel as often as it takes.
 void finishReception(Player& player);
+
+void finishLevel(Player& player, int level);

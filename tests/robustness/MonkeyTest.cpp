@@ -1,0 +1,76 @@
+#include "tests/robustness/Monkey.h"
+
+#include <cstdlib>
+
+#include "tests/support/Walkthroughs.h"
+
+using namespace engine;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr int kEventsPerRound = 500;
+
+int fromEnvironment(const char* variable, int fallback) {
+    const char* value = std::getenv(variable);
+    return value ? std::stoi(value) : fallback;
+}
+
+class Monkeying : public testing::WithParamInterface<std::tuple<int, Screen>>, public GameTest {
+protected:
+    Monkeying() : GameTest(std::get<Screen>(GetParam())) {}
+
+    /// In and out of the level, and through whatever menus lie beyond it.
+    void roam() {
+        for (const int end = monkey.events() + kEventsPerRound / 2; monkey.events() < end;) {
+            if (game.sceneName() == "Main_Screen" && director().random().below(10) == 0)
+                game.openLevel(level);
+            monkey.act(/*mayLeave=*/true);
+        }
+    }
+
+    void stayInTheLevel() {
+        for (const int end = monkey.events() + kEventsPerRound / 2; monkey.events() < end;)
+            monkey.act(/*mayLeave=*/false);
+        monkey.liftAllFingers();
+        game.wait(2);
+        game.tap(Vec2{
+            384, 1020});  // The spa keeps hold of a tool whose touch was cancelled until the next one ends.
+        game.wait(5);
+    }
+
+    void openLevel() {
+        monkey.liftAllFingers();
+        game.openLevel(level);
+    }
+
+    int level = std::get<int>(GetParam());
+    Monkey monkey{game, static_cast<std::uint32_t>(fromEnvironment("VIVAH_MONKEY_SEED", 1) * 100 + level)};
+};
+
+TEST_P(Monkeying, LeavesALevelThatIsQuietAndCanStillBeFinished) {
+    while (monkey.events() < fromEnvironment("VIVAH_MONKEY_EVENTS", kEventsPerRound) && !HasFailure()) {
+        SCOPED_TRACE(fmt::format("after {} events", monkey.events()));
+        openLevel();
+        roam();
+        openLevel();
+        EXPECT_THAT(audio().loopingEffects(), IsEmpty());
+
+        const int before = game.completions();
+        stayInTheLevel();
+        EXPECT_THAT(audio().loopingEffects(), IsEmpty());
+        if (game.sceneName() == "Level_Screen") openLevel();  // The reception's fail panel leads there.
+        finishLevel(game, level);
+        EXPECT_EQ(game.completions(), before + 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Level, Monkeying,
+                         testing::Combine(testing::Range(1, 14),
+                                          testing::Values(Screen::Tablet, Screen::Tall)),
+                         [](const auto& each) {
+                             return std::to_string(std::get<int>(each.param)) +
+                                    testing::PrintToString(std::get<Screen>(each.param));
+                         });
+
+}  // namespace

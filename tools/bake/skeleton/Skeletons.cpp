@@ -1,11 +1,13 @@
 #include "tools/bake/skeleton/Skeletons.h"
 
+#include "engine/skeleton/SkeletonReader.h"
 #include "tools/bake/core/Error.h"
 #include "tools/bake/core/Text.h"
 #include "tools/bake/skeleton/Atlas.h"
 #include "tools/bake/skeleton/Motion.h"
 #include "tools/bake/skeleton/Rig.h"
 #include "tools/bake/skeleton/SkeletonWriter.h"
+#include "tools/bake/skeleton/Strip.h"
 
 namespace bake {
 namespace {
@@ -13,12 +15,17 @@ namespace {
 using engine::SkeletonData;
 
 constexpr double kSecondsPerPicture = 0.05;
+constexpr auto kCastFiles = "cast/*.xml";
 
-SkeletonData animated(const SkeletonData& rig, const Script& script) {
-    SkeletonData data = rig;
-    const auto setup = Motion(rig).add(script.always).add(script.setup).poseAt(0);
+SkeletonData setUpAs(SkeletonData data, const engine::Pose& setup) {
     for (std::size_t i = 0; i < data.bones.size(); ++i) data.bones[i].setup = setup.bones[i];
     for (std::size_t i = 0; i < data.slots.size(); ++i) data.slots[i].setup = setup.slots[i];
+    return data;
+}
+
+SkeletonData animated(const SkeletonData& rig, const Script& script) {
+    const auto setup = Motion(rig).add(script.always).add(script.setup).poseAt(0);
+    SkeletonData data = setUpAs(rig, setup);
     for (const auto& [name, seconds, moves] : script.animations) {
         if (engine::indexOf(data.animations, name)) fail("there is an animation \"{}\" already", name);
         const auto duration = static_cast<float>(seconds);
@@ -88,10 +95,46 @@ Job jobFor(Studio& studio, const Element& element) {
             }};
 }
 
+Element skeletonNamed(Sources& sources, std::string_view name) {
+    for (const auto& file : sources.list(kCastFiles)) {
+        for (const auto& element : sources.file(file).root().children()) {
+            if (element.name() == "skeleton" && element.required("name") == name) return element;
+        }
+    }
+    fail("there is no skeleton \"{}\"", name);
+}
+
+/// The setup pose, painted from an atlas as the game would paint it.
+Drawing::Bitmap paintSetup(SkeletonData data, const std::map<std::string, DrawingPtr>& drawings,
+                           float density) {
+    auto [atlas, page] = paintAttachments(data, drawings, density).pack("pose");
+    data = engine::readSkeleton({"pose", skeletonText(data)}, {"pose", atlas});
+    const auto patches = patchesOf(data, engine::Pose::setupOf(data));
+    const Rect box = boundsOf(patches);
+    const Rect view{box.x, -box.top(), box.width, box.height};
+    return {paintFrame(patches, page, view, density), view};
+}
+
 }  // namespace
 
+DrawingPtr drawPose(Studio& studio, Attributes& attributes) {
+    const Script script(studio.sources(),
+                        skeletonNamed(studio.sources(), attributes.takeRequired("skeleton")));
+    const auto name = attributes.takeRequired("animation");
+    const auto animation = engine::indexOf(script.animations, name);
+    if (!animation) fail("there is no animation \"{}\"", name);
+    const auto seconds = static_cast<float>(attributes.takeNumber("at", 0));
+    const auto density = static_cast<float>(attributes.takeNumber("density", script.density));
+    const Rig rig(studio, script.rig);
+    const auto data =
+        setUpAs(rig.data,
+                Motion(rig.data).add(script.always).add(script.animations[*animation].moves).poseAt(seconds));
+    return Drawing::deferred(keyOf(data, density),
+                             [=, drawings = rig.drawings] { return paintSetup(data, drawings, density); });
+}
+
 void collectSkeletons(Studio& studio, Catalog& catalog) {
-    for (const auto& file : studio.sources().list("cast/*.xml")) {
+    for (const auto& file : studio.sources().list(kCastFiles)) {
         catalog.attempt([&] {
             for (const auto& element : studio.sources().file(file).root().children()) {
                 if (element.name() == "skeleton") catalog.jobs.push_back(jobFor(studio, element));

@@ -87,6 +87,16 @@ void drawLabel(cairo_t* pen, const Film& film, float baseline) {
 
 }  // namespace
 
+Image paintFrame(const std::vector<Patch>& patches, Image& page, const Rect& view, float zoom) {
+    Image frame(static_cast<int>(view.width * zoom), static_cast<int>(view.height * zoom));
+    const Transform toFrame{zoom, 0, 0, -zoom, -view.x * zoom, -view.y * zoom};
+    const auto pen = frame.canvas();
+    // Smoothed edges would show as seams between the patches.
+    cairo_set_antialias(pen.get(), CAIRO_ANTIALIAS_NONE);
+    for (const Patch& patch : patches) drawPatch(pen.get(), patch, toFrame, page);
+    return frame;
+}
+
 Image frameStrip(const std::filesystem::path& skeleton, const std::vector<std::string>& globs, int frames,
                  const Framing& framing) {
     const auto json = skeleton.string() + ".json";
@@ -102,20 +112,15 @@ Image frameStrip(const std::filesystem::path& skeleton, const std::vector<std::s
     const float columns = films.front().frames.size();
     const float zoom = framing.zoom.value_or(std::min(kLargestStrip.width / (columns * view.width),
                                                       kLargestStrip.height / (films.size() * view.height)));
-    Image cell(static_cast<int>(view.width * zoom), static_cast<int>(view.height * zoom));
-    const float rowHeight = cell.height() + kLabelHeight;
-    Image strip(static_cast<int>(columns * cell.width()), static_cast<int>(films.size() * rowHeight));
+    const float columnWidth = std::floor(view.width * zoom);
+    const float rowHeight = std::floor(view.height * zoom) + kLabelHeight;
+    Image strip(static_cast<int>(columns * columnWidth), static_cast<int>(films.size() * rowHeight));
     strip.underlay(kGround);
 
-    const Transform toCell{zoom, 0, 0, -zoom, -view.x * zoom, -view.y * zoom};
     for (std::size_t row = 0; row < films.size(); ++row) {
         for (std::size_t column = 0; column < columns; ++column) {
-            cell = Image(cell.width(), cell.height());
-            const auto pen = cell.canvas();
-            // Smoothed edges would show as seams between the patches.
-            cairo_set_antialias(pen.get(), CAIRO_ANTIALIAS_NONE);
-            for (const Patch& patch : films[row].frames[column]) drawPatch(pen.get(), patch, toCell, page);
-            strip.draw(cell, column * cell.width(), row * rowHeight + kLabelHeight);
+            strip.draw(paintFrame(films[row].frames[column], page, view, zoom), column * columnWidth,
+                       row * rowHeight + kLabelHeight);
         }
         drawLabel(strip.canvas().get(), films[row], row * rowHeight + kLabelHeight);
     }

@@ -50,6 +50,15 @@ float longestSide(const Rect& rect) {
     return std::max(rect.width, rect.height);
 }
 
+std::string imageElement(const Drawing::Bitmap& bitmap) {
+    const auto png = bitmap.image.encodedAs(".png");
+    const std::unique_ptr<char, decltype(&g_free)> encoded(
+        g_base64_encode(reinterpret_cast<const guchar*>(png.data()), png.size()), g_free);
+    return fmt::format(
+        R"(<image x="{}" y="{}" width="{}" height="{}" preserveAspectRatio="none" href="data:image/png;base64,{}"/>)",
+        bitmap.box.x, bitmap.box.y, bitmap.box.width, bitmap.box.height, encoded.get());
+}
+
 }  // namespace
 
 std::string Markup::refer(const DrawingPtr& part) {
@@ -89,6 +98,13 @@ DrawingPtr Drawing::cropped(const DrawingPtr& content, const Rect& view, engine:
     return of(std::move(markup));
 }
 
+DrawingPtr Drawing::deferred(std::uint64_t key, std::function<Bitmap()> paint) {
+    auto drawing = std::make_shared<Drawing>(Markup{std::to_string(key)}, std::nullopt);
+    drawing->deferredText_ =
+        std::async(std::launch::deferred, [paint = std::move(paint)] { return imageElement(paint()); });
+    return drawing;
+}
+
 Drawing::Drawing(Markup element, std::optional<Rect> fitBox)
     : markup_(std::move(element)),
       fitBox_(fitBox),
@@ -108,7 +124,7 @@ std::string Drawing::document(const Rect& view, int width, int height) const {
 void Drawing::define(std::string& definitions, std::set<std::uint64_t>& defined) const {
     if (!defined.insert(hash_).second) return;
     for (const auto& part : markup_.parts) part->define(definitions, defined);
-    const std::string_view text = markup_.text;
+    const std::string_view text = deferredText_.valid() ? deferredText_.get() : markup_.text;
     const auto nameEnd = text.find_first_of(" />");
     definitions += fmt::format("{} id=\"{}\"{}{}\n", text.substr(0, nameEnd), id(), fitTransform(),
                                text.substr(nameEnd));

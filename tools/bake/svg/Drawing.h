@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -36,6 +38,11 @@ struct Markup {
 /// holds the ids of its parts: equal drawings merge, and the hash changes when anything they show does.
 class Drawing {
 public:
+    struct Bitmap {
+        Image image;
+        Rect box;
+    };
+
     /// `element` is a single element without an id.
     [[nodiscard]] static DrawingPtr of(Markup element);
     [[nodiscard]] static DrawingPtr group(Markup children);
@@ -43,6 +50,8 @@ public:
     [[nodiscard]] static DrawingPtr fitted(const DrawingPtr& content, const Rect& box);
     /// What `content` shows within `view`, scaled to `size` and centred on (0, 0).
     [[nodiscard]] static DrawingPtr cropped(const DrawingPtr& content, const Rect& view, engine::Size size);
+    /// A bitmap that is painted when first rendered. `key` is a hash of all that it depends on.
+    [[nodiscard]] static DrawingPtr deferred(std::uint64_t key, std::function<Bitmap()> paint);
 
     Drawing(Markup element, std::optional<Rect> fitBox);
 
@@ -66,6 +75,8 @@ private:
     Markup markup_;
     std::optional<Rect> fitBox_;
     std::uint64_t hash_;
+    /// Stands in for the markup's text in a deferred drawing.
+    std::shared_future<std::string> deferredText_;
     mutable std::mutex boundsMutex_;
     mutable std::optional<Rect> bounds_;
 };

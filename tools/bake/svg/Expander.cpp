@@ -4,6 +4,7 @@
 
 #include "tools/bake/core/Error.h"
 #include "tools/bake/core/Text.h"
+#include "tools/bake/skeleton/Skeletons.h"
 #include "tools/bake/svg/Studio.h"
 
 namespace bake {
@@ -89,6 +90,7 @@ void Expander::dispatch(Subject& subject) {
     if (name == "taper") return addTaper(subject);
     if (name == "fit") return addFit(subject);
     if (name == "picture") return addPicture(subject);
+    if (name == "pose") return addPose(subject);
     if (subject.element.node == subject.element.file->root().node) return addFile(subject);
     addPlain(subject);
 }
@@ -163,6 +165,13 @@ void Expander::addPicture(Subject& subject) {
         Vec2(subject.attributes.takeNumber("x", 0), subject.attributes.takeNumber("y", 0))};
     open("g", subject);
     markup_.use(Drawing::cropped(studio_.draw(row, depth_), row.view, row.size), placement.transform());
+    close("g");
+}
+
+void Expander::addPose(Subject& subject) {
+    const auto figure = drawPose(studio_, subject.attributes);
+    open("g", subject);
+    markup_.use(figure);
     close("g");
 }
 

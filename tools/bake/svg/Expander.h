@@ -37,6 +37,7 @@ private:
     void addTaper(Subject& subject);
     void addFit(Subject& subject);
     void addPicture(Subject& subject);
+    void addPose(Subject& subject);
     void addFile(Subject& subject);
 
     void open(std::string_view tag, const Subject& subject);

@@ -95,7 +95,8 @@ std::vector<Patch> patchesOf(const SkeletonData& data, const Pose& pose, float s
     const std::vector<PlacedBone> bones = placeBones(data, pose, scale);
     std::vector<Patch> patches;
     for (std::size_t i = 0; i < data.slots.size(); ++i) {
-        const auto [attachment, alpha] = pose.slots[i];
+        auto [attachment, alpha] = pose.slots[i];
+        if (const int leader = data.slots[i].leader; leader != kNoIndex) alpha *= pose.slots[leader].alpha;
         if (attachment == kNoIndex || alpha <= 0) continue;
         addPatches(patches, data.slots[i].attachments[attachment], data.slots[i].bone, bones,
                    std::min(alpha, 1.F));

@@ -79,6 +79,8 @@ struct Slot {
     int bone = 0;
     std::vector<Attachment> attachments;
     SlotPose setup;
+    /// An earlier slot that this one is shown and hidden with.
+    int leader = kNoIndex;
 };
 
 struct KeyedChannel {

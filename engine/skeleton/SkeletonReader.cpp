@@ -100,6 +100,7 @@ Slot readSlot(const Json& json, const SkeletonData& data, const Atlas& atlas) {
     if (json.contains("attachment"))
         slot.setup.attachment = referenceTo(slot.attachments, json.at("attachment"));
     if (json.contains("alpha")) slot.setup.alpha = numberOf(json.at("alpha"));
+    if (json.contains("with")) slot.leader = referenceTo(data.slots, json.at("with"));
     return slot;
 }
 

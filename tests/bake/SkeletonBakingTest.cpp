@@ -75,6 +75,27 @@ TEST_F(SkeletonBaking, APictureShowsAPoseAndFollowsChangesToIt) {
     EXPECT_THAT(bakeDoll("").errors, ElementsAre(HasSubstr("there is no animation \"Wave\"")));
 }
 
+TEST_F(SkeletonBaking, ASlotIsHiddenWithItsLeaderWhereverThatHasMoved) {
+    ASSERT_THAT(
+        bakeDoll(R"(<slot name="ring" like="handR" with="handL"/><wear slot="ring"><circle r="4"/></wear>
+                            <slot name="shadow" bone="root" before="handL"/>)")
+            .errors,
+        IsEmpty());
+    auto pose = engine::Pose::setupOf(doll);
+    EXPECT_EQ(patchesOf(doll, pose).size(), 3);
+    pose.slots[engine::indexOf(doll.slots, "handL").value()].alpha = 0;
+    EXPECT_EQ(patchesOf(doll, pose).size(), 1);
+}
+
+TEST_F(SkeletonBaking, AModelPosesWithoutBeingBaked) {
+    writeRows(R"(<picture file="still.png" size="200 300"><pose skeleton="Doll"/></picture>)");
+    write("cast/doll.xml", fmt::format(R"(<cast><model name="Doll"><use href="#arms"/>
+        <setup><key bone="handL" y="-30"/></setup></model>{}</cast>)", kArms));
+    ASSERT_THAT(bake().errors, IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(baked("Doll.json")));
+    EXPECT_EQ(Image::load(baked("still.png")).paintedBounds(128), engine::Rect(30, 20, 140, 50));
+}
+
 TEST_F(SkeletonBaking, KeysLayerRepeatAndAlternateSides) {
     ASSERT_THAT(bakeDoll(R"(<always><key bone="root" y="-10"/></always>
                             <animation name="Flap" seconds="2"><both cycles="2" delay=".5">

@@ -32,6 +32,7 @@ public:
         for (auto& slot : data_.slots) {
             for (auto& attachment : slot.attachments) attachment.bends = fittings_.at(slot.name).bends;
             slot.setup.attachment = indexOf(slot.attachments, slot.name).value_or(engine::kNoIndex);
+            if (leaders_.contains(slot.name)) slot.leader = *indexOf(data_.slots, leaders_.at(slot.name));
         }
     }
 
@@ -67,6 +68,11 @@ private:
         }
         if (attributes.has("before")) position = takeSlot(statement, "before");
         if (attributes.has("after")) position = takeSlot(statement, "after") + 1;
+        if (attributes.has("with")) {
+            const auto leader = takeSlot(statement, "with");
+            if (leader >= position) fail("a slot must stand in front of the one it goes with");
+            leaders_[slot.name] = leader->name;
+        }
         data_.slots.insert(position, slot);
     }
 
@@ -134,6 +140,8 @@ private:
     Rig& rig_;
     engine::SkeletonData& data_;
     std::map<std::string, Fitting> fittings_;
+    /// By name, since slots move as others are put between them.
+    std::map<std::string, std::string> leaders_;
 };
 
 }  // namespace

@@ -41,6 +41,7 @@ Json jsonOf(const Slot& slot, const SkeletonData& data) {
     Json json{
         {"name", slot.name}, {"bone", data.bones[slot.bone].name}, {"alpha", rounded(slot.setup.alpha)}};
     if (slot.setup.attachment != kNoIndex) json["attachment"] = slot.attachments[slot.setup.attachment].name;
+    if (slot.leader != kNoIndex) json["with"] = data.slots[slot.leader].name;
     for (const Attachment& attachment : slot.attachments) {
         if (!attachment.box.empty()) json["attachments"].push_back(jsonOf(attachment, data));
     }

@@ -98,10 +98,19 @@ Job jobFor(Studio& studio, const Element& element) {
 Element skeletonNamed(Sources& sources, std::string_view name) {
     for (const auto& file : sources.list(kCastFiles)) {
         for (const auto& element : sources.file(file).root().children()) {
-            if (element.name() == "skeleton" && element.required("name") == name) return element;
+            const bool poses = element.name() == "skeleton" || element.name() == "model";
+            if (poses && element.required("name") == name) return element;
         }
     }
     fail("there is no skeleton \"{}\"", name);
+}
+
+/// Those of the named animation, or else of the setup pose.
+const std::vector<Statement>& movesOf(const Script& script, const std::optional<std::string>& name) {
+    if (!name) return script.setup;
+    const auto animation = engine::indexOf(script.animations, *name);
+    if (!animation) fail("there is no animation \"{}\"", *name);
+    return script.animations[*animation].moves;
 }
 
 /// The setup pose, painted from an atlas as the game would paint it.
@@ -120,15 +129,13 @@ Drawing::Bitmap paintSetup(SkeletonData data, const std::map<std::string, Drawin
 DrawingPtr drawPose(Studio& studio, Attributes& attributes) {
     const Script script(studio.sources(),
                         skeletonNamed(studio.sources(), attributes.takeRequired("skeleton")));
-    const auto name = attributes.takeRequired("animation");
-    const auto animation = engine::indexOf(script.animations, name);
-    if (!animation) fail("there is no animation \"{}\"", name);
+    const auto& moves = movesOf(script, attributes.take("animation"));
     const auto seconds = static_cast<float>(attributes.takeNumber("at", 0));
     const auto density = static_cast<float>(attributes.takeNumber("density", script.density));
     const Rig rig(studio, script.rig);
     const auto data =
         setUpAs(rig.data,
-                Motion(rig.data).add(script.always).add(script.animations[*animation].moves).poseAt(seconds));
+                Motion(rig.data).add(script.always).add(moves).poseAt(seconds));
     return Drawing::deferred(keyOf(data, density),
                              [=, drawings = rig.drawings] { return paintSetup(data, drawings, density); });
 }

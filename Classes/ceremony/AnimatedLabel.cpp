@@ -13,11 +13,11 @@ constexpr float kSwollenScale = 1.5f;
 
 }  // namespace
 
-AnimatedLabel* AnimatedLabel::createWithTTF(const std::string& text, const std::string& fontFile,
-                                            float fontSize, Size dimensions, HorizontalAlignment horizontal,
-                                            VerticalAlignment vertical) {
-    if (!director().files().exists(fontFile)) return nullptr;
-    return make<AnimatedLabel>(text, Format{fontFile, fontSize, dimensions, horizontal, vertical});
+AnimatedLabel* AnimatedLabel::createWithTTF(const std::string& text, const std::string& font, float fontSize,
+                                            Size dimensions, HorizontalAlignment hAlign,
+                                            VerticalAlignment vAlign) {
+    if (!director().files().exists(font)) return nullptr;
+    return make<AnimatedLabel>(text, Format{font, fontSize, dimensions, hAlign, vAlign});
 }
 
 void AnimatedLabel::animateInSwell(float duration) {

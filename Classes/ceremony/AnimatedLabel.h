@@ -11,10 +11,10 @@ public:
     using Label::Label;
 
     /// Null when there is no such font file.
-    [[nodiscard]] static AnimatedLabel* createWithTTF(const std::string& text, const std::string& fontFile,
+    [[nodiscard]] static AnimatedLabel* createWithTTF(const std::string& text, const std::string& font,
                                                       float fontSize, engine::Size dimensions,
-                                                      engine::HorizontalAlignment horizontal,
-                                                      engine::VerticalAlignment vertical);
+                                                      engine::HorizontalAlignment hAlign,
+                                                      engine::VerticalAlignment vAlign);
 
     /// The letters pop up in turn, the last after `duration`, and each settles 0.4 s after it starts.
     void animateInSwell(float duration);

@@ -14,22 +14,25 @@ struct DancerRole {
     int rowZ;
     Vec2 stageSpot;
     int stageZ;
-    std::span<const char* const> danceList;
+    std::span<const char* const> dances;
 };
 
 namespace {
 
-constexpr const char* kMaleDances[] = {"Dance_1", "Dance_2", "Dance_3", "Dance_4", "Dance_5"};
-constexpr const char* kGirlDances[] = {"Dance", "Dance_2", "Dance_3", "Dance_4", "Dance_5"};
-constexpr const char* kMomDances[] = {"Dance_1", "Dance_2", "Dance_3", "Dance_4"};
+/// In playing order.
+constexpr struct {
+    std::array<const char*, 5> male{"Dance_1", "Dance_2", "Dance_3", "Dance_4", "Dance_5"};
+    std::array<const char*, 5> girl{"Dance", "Dance_2", "Dance_3", "Dance_4", "Dance_5"};
+    std::array<const char*, 4> mom{"Dance_1", "Dance_2", "Dance_3", "Dance_4"};
+} danceLists;
 
 constexpr float kRowY = 547.94f;
 // clang-format off
 //                         skeleton        scale  in the row        z  on the stage        z  dances
-constexpr DancerRole kMom {"Mom",          0.62f, {404.97f, kRowY}, 0, {630, 316},         6, kMomDances};
-constexpr DancerRole kMen {"Sangeet_Men",  0.72f, {504.97f, kRowY}, 5, {306.13f, 325.81f}, 6, kMaleDances};
-constexpr DancerRole kBoy {"SangeetBoy",   0.56f, {604.97f, kRowY}, 5, {155.93f, 94.19f},  7, kMaleDances};
-constexpr DancerRole kGirl{"Sangeet_Girl", 0.56f, {704.97f, kRowY}, 5, {476.85f, 94.19f},  7, kGirlDances};
+constexpr DancerRole kMom {"Mom",          0.62f, {404.97f, kRowY}, 0, {630, 316},         6, danceLists.mom};
+constexpr DancerRole kMen {"Sangeet_Men",  0.72f, {504.97f, kRowY}, 5, {306.13f, 325.81f}, 6, danceLists.male};
+constexpr DancerRole kBoy {"SangeetBoy",   0.56f, {604.97f, kRowY}, 5, {155.93f, 94.19f},  7, danceLists.male};
+constexpr DancerRole kGirl{"Sangeet_Girl", 0.56f, {704.97f, kRowY}, 5, {476.85f, 94.19f},  7, danceLists.girl};
 // clang-format on
 constexpr float kStageScale = 1.1f;
 
@@ -108,7 +111,7 @@ void Sangeet::Dancer::takeTheStage() const {
 
 void Sangeet::Dancer::startNextDance() {
     skeleton->clearTracks();
-    skeleton->setAnimation(kDanceTrack, role->danceList[danceIndex], /*loop=*/true);
-    danceIndex = (danceIndex + 1) % role->danceList.size();
+    skeleton->setAnimation(kDanceTrack, role->dances[danceIndex], /*loop=*/true);
+    danceIndex = (danceIndex + 1) % role->dances.size();
     danced = true;
 }

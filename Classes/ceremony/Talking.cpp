@@ -30,6 +30,9 @@ constexpr float kPauseAfterLine = 0.5f;
 constexpr float kSlideTime = 0.5f;
 constexpr float kPauseAfterSlide = 0.5f;
 
+constexpr float kSendPulseScale = 0.95f;
+constexpr float kSendPulseStep = 0.15f;
+
 constexpr int kTrack = 0;
 constexpr int kLipSyncRounds = 4;
 constexpr AnimationPair kGroomIdle{"Idle_With_mobile", "Idle_EB_With_mobile"};
@@ -49,7 +52,7 @@ AnimatedLabel* addLabel(Layer* screen) {
 }
 
 Action sendPulse() {
-    return sequence(scaleTo(0.15f, 0.95f), scaleTo(0.15f, 1));
+    return sequence(scaleTo(kSendPulseStep, kSendPulseScale), scaleTo(kSendPulseStep, 1));
 }
 
 void lightUpAfter(Sprite* send, float lineTime) {

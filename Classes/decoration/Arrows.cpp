@@ -4,16 +4,23 @@
 
 using namespace engine;
 
+namespace {
+
+constexpr Vec2 kNextPosition{733.96f, 137.24f};
+constexpr Vec2 kPrevPosition{30.69f, 136.16f};
+
+}  // namespace
+
 void Arrows::add(Node* panel, int zOrder) {
-    nextButton = addSprite(panel, "Next.png", {733.96f, 137.24f}, zOrder);
-    prevButton = addSprite(panel, "Prev.png", {30.69f, 136.16f}, zOrder);
+    nextButton = addSprite(panel, "Next.png", kNextPosition, zOrder);
+    prevButton = addSprite(panel, "Prev.png", kPrevPosition, zOrder);
     offerOnly(Turn::Next);
 }
 
 std::optional<Turn> Arrows::turnAt(Vec2 point) const {
     if (!nextButton->isIdle() || !prevButton->isIdle()) return std::nullopt;
     for (const Turn turn : {Turn::Next, Turn::Prev}) {
-        if (button(turn)->contains(point) && isActive(button(turn))) return turn;
+        if (isHitWhileActive(button(turn), point)) return turn;
     }
     return std::nullopt;
 }

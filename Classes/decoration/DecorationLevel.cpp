@@ -8,9 +8,13 @@ namespace {
 
 constexpr int kSettingPanelZ = 10000;
 
+constexpr Vec2 kPanelBackgroundPosition{385, 105};
+constexpr Vec2 kClosePosition{698.98f, 221.44f};
+
 constexpr float kFirstButtonX = 160;
 constexpr float kButtonGap = 10;
 constexpr int kButtonsInView = 4;
+constexpr float kButtonStagger = 0.2f;
 constexpr float kButtonFlightTime = 0.5f;
 
 constexpr float kSlideTime = 0.2f;
@@ -31,8 +35,8 @@ void DecorationLevel::addSettingsAndMusic() {
 void DecorationLevel::addPanel(float y, int zOrder) {
     panelLayer = addChild(Layer::create(), zOrder);
     panelLayer->setPositionY(y);
-    panelBackground = addSprite(panelLayer, "Mackup_bottumPanel.png", {385, 105});
-    closeButton = addSprite(panelLayer, "mandup_Panel_close.png", {698.98f, 221.44f}, kButtonZ);
+    panelBackground = addSprite(panelLayer, "Mackup_bottumPanel.png", kPanelBackgroundPosition);
+    closeButton = addSprite(panelLayer, "mandup_Panel_close.png", kClosePosition, kButtonZ);
     closeButton->setScale(0);
 }
 
@@ -45,7 +49,7 @@ void DecorationLevel::addCategoryButtons(std::string_view pictures, int count) {
     }
     buttonSlots = slotsFor(categoryButtons, {kFirstButtonX, kButtonY}, kButtonGap);
     for (int i = 0; i < kButtonsInView; ++i) {
-        categoryButtons[i]->runAction(sequence(delay(kSlideTime * static_cast<float>(i + 1)),
+        categoryButtons[i]->runAction(sequence(delay(kButtonStagger * static_cast<float>(i + 1)),
                                                easeBackInOut(moveTo(kButtonFlightTime, buttonSlots[i]))));
     }
 }

@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 #include "Classes/common/DesignSpace.h"
 #include "Classes/common/Stage.h"
 #include "Classes/common/StoredKeys.h"
@@ -72,8 +70,7 @@ void InvitationCard::build(Node* parent) {
     weddingDate = settings.text(kDateKey);
 
     card = addSprite(parent, numbered(kCardPictures, 1), {windowCentre().x, kCardY});
-    addTexts(1);
-    dateLabel->setPositionX(kOpeningDateX);
+    addTexts(1, kOpeningDateX);
 }
 
 void InvitationCard::showDesign(int design) {
@@ -83,7 +80,7 @@ void InvitationCard::showDesign(int design) {
     card->setPicture(numbered(kCardPictures, design));
 }
 
-void InvitationCard::addTexts(int design) {
+void InvitationCard::addTexts(int design, std::optional<float> dateX) {
     const std::string sentence =
         fmt::format("We {} and {} Cordially invite you to our wedding.", groomName, brideName);
     const auto& [shortNames, longNames, ink] = kDesigns[design - 1];
@@ -94,8 +91,14 @@ void InvitationCard::addTexts(int design) {
     dateLabel = card->parent()->addChild(createDateLine(weddingDate, layout.dateSize));
     for (Label* label : {namesLabel, dateLabel}) label->setTextColor(ink);
 
-    // The narrow gaps leave room for one line only, and most dates take two.
-    const float gap = std::max(layout.gap, dateLabel->contentSize().height / 2);
     namesLabel->setPosition(layout.namesPosition);
-    dateLabel->setPosition({layout.dateX, namesLabel->boundingBox().y - gap});
+    placeDate(dateX.value_or(layout.dateX), layout.gap);
+}
+
+void InvitationCard::placeDate(float x, float gap) {
+    const float foot = namesLabel->boundingBox().y;
+    dateLabel->setPosition({x, foot - gap});
+    // A date of several lines may need more room than the gap leaves.
+    if (dateLabel->overprints(*namesLabel))
+        dateLabel->setPositionY(foot - dateLabel->contentSize().height / 2);
 }

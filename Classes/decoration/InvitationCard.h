@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/Sprite.h"
@@ -17,7 +18,9 @@ public:
     engine::Sprite* card = nullptr;
 
 private:
-    void addTexts(int design);
+    /// `dateX` takes the place of the design's own.
+    void addTexts(int design, std::optional<float> dateX = std::nullopt);
+    void placeDate(float x, float gap);
 
     engine::Label* namesLabel = nullptr;
     engine::Label* dateLabel = nullptr;

@@ -8,7 +8,7 @@ namespace {
 
 struct Row {
     const char* thumbPictures;
-    int pictureCount;
+    int thumbCount;  ///< With the none thumbnail.
     bool startsWithNone;
     float firstX;
     float gap;
@@ -16,8 +16,8 @@ struct Row {
 
 constexpr Row kRows[] = {
     {"invitation_card_thumb{}.png", InvitationCard::kDesignCount, false, 150, 10},
-    {"invitation_sticker_thumb{}.png", 12, true, 150, 10},
-    {"invitation_text_sticker_thumb{}.png", 10, true, 150, 10},
+    {"invitation_sticker_thumb{}.png", 13, true, 150, 10},
+    {"invitation_text_sticker_thumb{}.png", 11, true, 150, 10},
     {InvitationPen::kPictures, InvitationPen::kPenCount, false, 120, 0},
 };
 constexpr int kCategoryCount = std::size(kRows);
@@ -58,15 +58,16 @@ void Invitation_view::buildPanel() {
 
 void Invitation_view::addRow(int number) {
     const Row& row = kRows[number - 1];
+    const int pictureCount = row.startsWithNone ? row.thumbCount - 1 : row.thumbCount;
     if (row.startsWithNone) {
         logInfo("{}Val {} ", number, 1);
         addThumb(number, "none.png", InvitationStickers::kNone, kButtonY, kButtonZ);
     }
-    for (int item = 1; item <= row.pictureCount; ++item) {
+    for (int item = 1; item <= pictureCount; ++item) {
         addThumb(number, numbered(row.thumbPictures, item), item, kButtonY, kButtonZ);
     }
     // The narrow none thumbnail does not set the spacing: its slot takes a picture on the other pages.
-    const auto pictures = std::span(category(number).thumbs).last(row.pictureCount);
+    const auto pictures = std::span(category(number).thumbs).last(pictureCount);
     category(number).thumbSlots = slotsFor(pictures, {row.firstX, kButtonY}, row.gap);
 }
 

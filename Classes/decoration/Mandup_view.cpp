@@ -26,6 +26,12 @@ constexpr Row kRows[] = {
 constexpr int kCategoryCount = std::size(kRows);
 constexpr int kItemCount = 5;
 
+// Where a choice sparkles when the middle of its picture is empty.
+constexpr Vec2 kLeftPillarSpot{50, 565.41f};
+constexpr Vec2 kRightPillarSpot{705.97f, 565.41f};
+constexpr float kCurtainSpotY = 980;
+constexpr float kDecorationSpotY = 957.27f;
+
 constexpr int kPanelZ = 10;
 constexpr int kThumbZ = 30;
 constexpr float kWideThumbLeftWing = -200;
@@ -35,6 +41,7 @@ constexpr int kPageStep = 2;
 constexpr float kPageStagger = 0.1f;
 constexpr float kPageEntryWait = 0.3f;
 constexpr float kPageTouchPause = 0.4f;
+constexpr float kArrowPulseScale = 0.9f;
 constexpr float kCloseGrowTime = 0.2f;
 
 }  // namespace
@@ -104,7 +111,7 @@ void Mandup_view::pressCategoryButtons() {
 void Mandup_view::pressArrow(Arrows& arrows, Turn turn) {
     acceptTap();
     arrows.offerOnly(turn == Turn::Next ? Turn::Prev : Turn::Next);
-    arrows.button(turn)->runAction(repeat(2, pulse(0.9f)));
+    arrows.button(turn)->runAction(repeat(2, pulse(kArrowPulseScale)));
     scheduleOnce(&Mandup_view::setTouchOn, kPageTouchPause);
 }
 
@@ -151,32 +158,33 @@ void Mandup_view::CloseThumb() {
 void Mandup_view::SetMandup() {
     markCategoryUsed();
     kRows[selectedCategory - 1].choice = selectedItem();
-    showChosenPart();
+    sparkleOnChosenPart();
+    showChoices();
     LevelComplete();
     setTouchOn();
 }
 
-void Mandup_view::showChosenPart() {
+void Mandup_view::sparkleOnChosenPart() {
     switch (selectedCategory) {
-        case kWalls: sparkle(this, wall->position()); return wall->setPicture(mandap::kWall.picture());
-        case kCarpets:
-            sparkle(this, carpet->position());
-            return carpet->setPicture(mandap::kCarpet.picture());
-        case kPillars:
-            sparkle(this, {705.97f, 565.41f});
-            burst(this, {50, 565.41f});
-            pillar->setPicture(mandap::kPillar.picture());
-            return pillarBack->setPicture(mandap::kPillarBack.picture());
-        case kCurtains:
-            sparkle(this, {windowCentre().x, 980});
-            curtain->setPicture(mandap::kCurtain.picture());
-            return curtainBack->setPicture(mandap::kCurtainBack.picture());
-        case kDecorations:
-            sparkle(this, {windowCentre().x, 957.27f});
-            return decoration->setPicture(mandap::kDecoration.picture());
-        case kFirePits: sparkle(this, kund->position()); return kund->setPicture(mandap::kKund.picture());
+        case kWalls: return sparkle(this, wall->position());
+        case kCarpets: return sparkle(this, carpet->position());
+        case kPillars: sparkle(this, kRightPillarSpot); return burst(this, kLeftPillarSpot);
+        case kCurtains: return sparkle(this, {windowCentre().x, kCurtainSpotY});
+        case kDecorations: return sparkle(this, {windowCentre().x, kDecorationSpotY});
+        case kFirePits: return sparkle(this, kund->position());
         default: return;
     }
+}
+
+void Mandup_view::showChoices() {
+    wall->setPicture(mandap::kWall.picture());
+    carpet->setPicture(mandap::kCarpet.picture());
+    pillar->setPicture(mandap::kPillar.picture());
+    pillarBack->setPicture(mandap::kPillarBack.picture());
+    curtain->setPicture(mandap::kCurtain.picture());
+    curtainBack->setPicture(mandap::kCurtainBack.picture());
+    decoration->setPicture(mandap::kDecoration.picture());
+    kund->setPicture(mandap::kKund.picture());
 }
 
 void Mandup_view::LevelComplete() {

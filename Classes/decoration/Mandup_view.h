@@ -20,7 +20,8 @@ private:
     void OpenThumb();
     void CloseThumb();
     void SetMandup();
-    void showChosenPart();
+    void sparkleOnChosenPart();
+    void showChoices();
     void LevelComplete();
 
     engine::Sprite* wall = nullptr;

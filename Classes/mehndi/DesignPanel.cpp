@@ -59,8 +59,7 @@ void DesignPanel::pressArrowAt(Vec2 point) {
 }
 
 bool DesignPanel::isArrowHit(const Node* arrow, Vec2 point) const {
-    return !designPanelLocked && arrow->contains(point) && isActive(arrow) && prevArrow->isIdle() &&
-           nextArrow->isIdle();
+    return !designPanelLocked && isHitWhileActive(arrow, point) && prevArrow->isIdle() && nextArrow->isIdle();
 }
 
 void DesignPanel::turnTo(int page, Node* arrow) {

@@ -63,7 +63,7 @@ void Haldi::addTools() {
     bowl = addSprite(this, "Haldi.png", kBowlPosition);
     leaf = addSprite(this, "Leaf.png", kLeafHome);
     logInfo("Width={:f} Height= {:f}", windowSize().width, windowSize().height);
-    brushProbe = addSprite(this, "brush.png", kProbeStart, kProbeZ);
+    brushProbe = addSprite(this, kBrushPicture, kProbeStart, kProbeZ);
 }
 
 void Haldi::fitTallScreen() {

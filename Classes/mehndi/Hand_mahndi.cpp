@@ -8,6 +8,8 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 kBodyPosition{383, 593.37f};
+constexpr float kBeckonSmall = 0.6f;
+constexpr float kBeckonLarge = 0.8f;
 
 constexpr Limb kHands{
     .skinPicture = "Mehandi_hand.png",
@@ -57,8 +59,8 @@ void Hand_mahndi::addBody() {
     hand = addSkin();
 }
 
-void Hand_mahndi::onAllStepsDone() {
-    switchThumb->runAction(repeatForever(pulse(0.6f, 0.8f)));
+void Hand_mahndi::onAllStepsDone(Sprite* legThumb) {
+    legThumb->runAction(repeatForever(pulse(kBeckonSmall, kBeckonLarge)));
 }
 
 void Hand_mahndi::replace() {

@@ -12,7 +12,7 @@ public:
 private:
     void buildSet() override;
     void addBody() override;
-    void onAllStepsDone() override;
+    void onAllStepsDone(engine::Sprite* legThumb) override;
 
     engine::Sprite* bodyShadow = nullptr;
     engine::Sprite* body = nullptr;

@@ -11,7 +11,7 @@ public:
 
 private:
     void addBody() override;
-    void onAllStepsDone() override { completeLevel(); }
+    void onAllStepsDone(engine::Sprite* /*handThumb*/) override { completeLevel(); }
 
     engine::Sprite* legShadow = nullptr;
     engine::Sprite* leg = nullptr;

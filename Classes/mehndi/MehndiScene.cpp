@@ -192,5 +192,5 @@ void MehndiScene::level_complite() {
     const auto stepsDone = std::array{coneDone, showerDone, towelDone, fanDone};
     const auto count = std::ranges::count(stepsDone, true);
     logInfo("teeemp {}", count);
-    if (count == std::ssize(stepsDone)) onAllStepsDone();
+    if (count == std::ssize(stepsDone)) onAllStepsDone(switchThumb);
 }

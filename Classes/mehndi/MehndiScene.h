@@ -25,15 +25,14 @@ protected:
     void buildSet() override;
     /// Adds what lies between the background and the design.
     virtual void addBody() = 0;
-    virtual void onAllStepsDone() = 0;
+    /// Is given the thumbnail that leads to the other limb.
+    virtual void onAllStepsDone(engine::Sprite* thumb) = 0;
     engine::Sprite* addSkin();
-
-    engine::Sprite* switchThumb = nullptr;  ///< The hand's `legThumb`, the leg's `handThumb`.
 
 private:
     enum class Step { AllDone, BookClosed, BookOpen, DesignChosen, ConeDone, FanDone, ShowerDone };
     enum class Tool { None, Cone, Shower, Towel, Fan };
-    /// On a checkpoint, the last tool to pass. For the others, see `beginWorkOnce`.
+    /// A checkpoint is tagged by the last tool to pass; a tool's record (see `beginWorkOnce`) by its pickup.
     enum Tag { kConed = 1, kFanned = 2, kPickedUp = 1, kFresh = 10 };
 
     bool onTouchBegan(engine::Touch* touch, engine::Event*) override;
@@ -62,8 +61,7 @@ private:
     }
 
     [[nodiscard]] Tool toolUnderFinger() const;
-    /// At a tool's first pickup, which the tag of `record` remembers, starts the count afresh and returns
-    /// true.
+    /// True only at a tool's first pickup, which restarts the count. The tag of `record` remembers it.
     bool beginWorkOnce(engine::Node* record);
     void pickUp(Tool tool);
     void use(const Stroke& stroke);
@@ -109,7 +107,7 @@ private:
     engine::Sprite* background = nullptr;
     engine::Sprite* greenDesign = nullptr;
     engine::Sprite* redDesign = nullptr;
-    engine::Sprite* skinCopy = nullptr;  ///< `handCopy` or `legCopy`. Like `greenCopy`, only ever captured.
+    engine::Sprite* skinCopy = nullptr;  ///< Like `greenCopy`, only ever drawn into `paintTexture`.
     engine::Sprite* greenCopy = nullptr;
     engine::RenderTexture* paintTexture = nullptr;
     engine::Sprite* eraser = nullptr;
@@ -118,6 +116,7 @@ private:
     WaterDrops drops;
 
     engine::Sprite* toolPanel = nullptr;
+    engine::Sprite* switchThumb = nullptr;  ///< Shows the other limb, and leads to it.
     engine::Sprite* bookThumb = nullptr;
     engine::Sprite* coneThumb = nullptr;
     engine::Sprite* fanThumb = nullptr;

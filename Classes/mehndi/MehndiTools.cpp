@@ -26,6 +26,7 @@ constexpr float kTowelRestY = -200;
 
 constexpr float kSwapTime = 0.1f;
 constexpr float kTowelDropTime = 0.3f;
+constexpr float kTowelSwell = 1.2f;
 
 /// A finished step sets the count beyond any that completes one.
 constexpr int kFinishedCount = 600;
@@ -247,7 +248,7 @@ void MehndiScene::pickUpTowel() {
     towelThumb->stopAllActions();
     towel->setPosition(touchPoint);
     towel->setZOrder(kHeldToolZ);
-    towel->runAction(pulse(1.2f));
+    towel->runAction(pulse(kTowelSwell));
     towelThumb->runAction(scaleTo(kSwapTime, 0));
     if (beginWorkOnce(towelThumb)) revealAll(redDesign);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/text/LetterSheet.h"
 
 namespace engine {
 namespace {
@@ -50,6 +51,7 @@ void Label::setText(const std::string& text) {
     setContentSize(
         {box.width > 0 ? box.width : typeset.size.width, box.height > 0 ? box.height : typeset.size.height});
 
+    letterMargin_ = LetterSheet::kMargin / density;
     const TexturePtr sheet = std::make_shared<Texture>("", typeset.sheet);
     const float top = topOfText(typeset.size.height);
     for (const auto& letter : typeset.letters)
@@ -64,6 +66,23 @@ void Label::setTextColor(Color color) {
 
 Node* Label::letter(int index) const {
     return index >= 0 && index < std::ssize(letters_) ? letters_[index] : nullptr;
+}
+
+bool Label::overprints(const Label& sibling) const {
+    return std::ranges::any_of(inkBoxes(), [theirs = sibling.inkBoxes()](const Rect& ink) {
+        return std::ranges::any_of(theirs, std::bind_front(&Rect::intersects, ink));
+    });
+}
+
+std::vector<Rect> Label::inkBoxes() const {
+    std::vector<Rect> boxes;
+    for (const Node* letter : letters_) {
+        const auto [x, y, width, height] = letter->boundingBox();
+        const Rect ink{x + letterMargin_, y + letterMargin_, width - 2 * letterMargin_,
+                       height - 2 * letterMargin_};
+        if (!ink.empty()) boxes.push_back(toParent().apply(ink));
+    }
+    return boxes;
 }
 
 float Label::topOfText(float textHeight) const {

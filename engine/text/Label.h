@@ -31,16 +31,21 @@ public:
 
     /// In text order, spaces included; null beyond the last.
     [[nodiscard]] Node* letter(int index) const;
+    /// Whether any letter touches one of a sibling's. The labels' own boxes may overlap well before that.
+    [[nodiscard]] bool overprints(const Label& sibling) const;
 
     [[nodiscard]] std::string contentName() const override { return text_; }
 
 private:
     [[nodiscard]] float topOfText(float textHeight) const;
+    /// The box of each letter's ink, in the parent's space.
+    [[nodiscard]] std::vector<Rect> inkBoxes() const;
 
     Format format_;
     std::string text_;
     Color textColor_ = kWhite;
     std::vector<Node*> letters_;
+    float letterMargin_ = 0;
 };
 
 }  // namespace engine

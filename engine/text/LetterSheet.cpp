@@ -11,8 +11,6 @@ namespace {
 
 constexpr int kSheetWidth = 1024;
 constexpr int kMostSheetHeight = 4096;
-/// Clear pixels round each letter, so that filtering never picks up a neighbour.
-constexpr int kMargin = 2;
 
 PangoGlyphString asGlyphString(std::vector<PangoGlyphInfo>& glyphs) {
     return {.num_glyphs = static_cast<int>(glyphs.size()), .glyphs = glyphs.data()};

@@ -13,6 +13,9 @@ namespace engine {
 /// Packs shaped letters into one picture, each distinct letter once. The fonts must outlive it.
 class LetterSheet {
 public:
+    /// Clear pixels round each letter, so that filtering never picks up a neighbour.
+    static constexpr int kMargin = 2;
+
     /// In pixels, y down.
     struct Cell {
         Rect source;  ///< Empty for a letter with no ink, or when the sheet is full.

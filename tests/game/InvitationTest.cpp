@@ -3,10 +3,12 @@
 #include "Classes/common/Stage.h"
 #include "Classes/common/StoredKeys.h"
 #include "engine/text/Label.h"
+#include "tests/support/Nodes.h"
 #include "tests/support/Walkthroughs.h"
 #include "tests/support/walkthroughs/Decoration.h"
 
 using engine::Color;
+using engine::Label;
 using engine::Rect;
 using engine::Vec2;
 using playtest::NodeInfo;
@@ -129,9 +131,27 @@ TEST_P(InvitationOnScreen, TheTextsFitEveryCard) {
             const Rect dateLine = game.find("Save the date " + date).box;
             const Rect texts = names.united(dateLine);
             EXPECT_TRUE(card.contains({texts.x, texts.y}) && card.contains({texts.right(), texts.top()}));
-            EXPECT_LE(dateLine.top(), names.y + 0.01f);
+            EXPECT_FALSE(nodeShowing<Label>("Save the date " + date)
+                             .overprints(nodeShowing<Label>(sentenceFor(groom, bride))));
         }
     }
+}
+
+TEST_F(InvitationTest, TheDateKeepsItsCardsGapUnlessItWouldOverprintTheNames) {
+    const std::string groom = "Siddharth Malhotra";
+    const std::string bride = "Priyadarshini Iyer";
+    const auto footOfNames = [&] { return game.find(sentenceFor(groom, bride)).box.y; };
+    const auto dateLine = [&] { return game.find("Save the date 12 December 2027").box; };
+    storeCouple(groom, bride, "12 December 2027");
+    openInvitation(game);
+    openInvitationCategory(game, 1);
+    turnThumbPage(game, "Next.png");
+
+    chooseThumb(game, "invitation_card_thumb7.png");
+    EXPECT_GT(dateLine().top(), footOfNames()) << "the boxes overlap, though the letters do not";
+    EXPECT_NEAR(dateLine().centre().y, footOfNames() - 40, 0.01);
+    chooseThumb(game, "invitation_card_thumb8.png");
+    EXPECT_NEAR(dateLine().top(), footOfNames(), 0.01);
 }
 
 TEST_F(InvitationTest, FifteenBytesOfNamesTakeTheLongLayout) {
@@ -145,14 +165,10 @@ TEST_F(InvitationTest, FifteenBytesOfNamesTakeTheLongLayout) {
 TEST_F(InvitationTest, TheDateMovesToTheSecondLineInOnePiece) {
     storeCouple("", "", "14 Feb");
     openInvitation(game);
-    const engine::Label* dateLine = nullptr;
-    engine::director().runningScene()->forEachInDrawOrder([&](engine::Node& node) {
-        if (node.contentName() == "Save the date 14 Feb") dateLine = dynamic_cast<engine::Label*>(&node);
-    });
-    ASSERT_NE(dateLine, nullptr);
-    const float middle = dateLine->contentSize().height / 2;
-    EXPECT_GT(dateLine->letter(12)->position().y, middle) << "the last letter of the words";
-    EXPECT_LT(dateLine->letter(14)->position().y, middle) << "the first digit";
+    const Label& dateLine = nodeShowing<Label>("Save the date 14 Feb");
+    const float middle = dateLine.contentSize().height / 2;
+    EXPECT_GT(dateLine.letter(12)->position().y, middle) << "the last letter of the words";
+    EXPECT_LT(dateLine.letter(14)->position().y, middle) << "the first digit";
 }
 
 TEST_F(InvitationTest, HostileNamesAreJustText) {

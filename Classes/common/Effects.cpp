@@ -19,7 +19,7 @@ Action wobble() {
 }
 
 Action blink(float pause) {
-    return repeatForever(show(), delay(0.2f), hide(), delay(pause));
+    return repeatForever(show(), delay(kBlinkTime), hide(), delay(pause));
 }
 
 Action dragHint(Vec2 from, Vec2 to) {

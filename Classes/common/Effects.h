@@ -6,6 +6,7 @@
 // The feedback that the scenes share.
 
 inline constexpr float kPulseStep = 0.2f;
+inline constexpr float kBlinkTime = 0.2f;
 inline constexpr float kStarFlightTime = 0.5f;
 inline constexpr int kEffectZ = 1000;
 

@@ -112,8 +112,8 @@ void BrideCloseUp::wipeOff(int category) {
 void BrideCloseUp::Photo_Inti(int category, int colour) {
     lipsCopy->setPicture(kLipColours.current());
     eraseTexture->clear();
-    coverWith(bodyCopy);
-    if (category == Lipstick) coverWith(lipsCopy);
+    captureHidden(eraseTexture, bodyCopy);
+    if (category == Lipstick) captureHidden(eraseTexture, lipsCopy);
     wear(category, colour);
 
     copyOf(category)->setVisible(false);
@@ -124,12 +124,6 @@ void BrideCloseUp::Photo_Inti(int category, int colour) {
     }
     if (category != Blusher) raiseCopy(Blusher, kPowderCopyZ);
     if (category != EyeShadow) raiseCopy(EyeShadow, kPowderCopyZ);
-}
-
-void BrideCloseUp::coverWith(Sprite* copy) {
-    copy->setVisible(true);
-    eraseTexture->capture(*copy);
-    copy->setVisible(false);
 }
 
 void BrideCloseUp::raiseCopy(int category, int zOrder) {

@@ -30,7 +30,6 @@ private:
 
     [[nodiscard]] static const Feature& featureOf(int category);
     [[nodiscard]] engine::Sprite* copyOf(int category) const;
-    void coverWith(engine::Sprite* copy);
     void raiseCopy(int category, int zOrder);
 
     engine::Sprite* eyeBack = nullptr;

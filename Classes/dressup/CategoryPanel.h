@@ -1,24 +1,17 @@
 #pragma once
 
-#include <vector>
-
+#include "Classes/common/PanelPages.h"
 #include "engine/scene/Layer.h"
-#include "engine/scene/Sprite.h"
 
 /// The makeup level's bottom panel: five pages of category icons, three of which are also painting tools.
-/// Its taps take a point in its own coordinates.
+/// Points are in its own coordinates.
 class CategoryPanel final : public engine::Layer {
 public:
-    /// From an arrow's tap until the next page is in place.
-    static constexpr float kTurnTime = 0.5f;
-
     using Part = engine::Sprite* CategoryPanel::*;
 
     [[nodiscard]] static CategoryPanel* create() { return engine::make<CategoryPanel>(); }
     CategoryPanel();
 
-    /// Starts a page turn and returns true if an active arrow is at `point`.
-    bool tapArrow(engine::Vec2 point);
     /// The category, other than `open`, whose icon is at `point`; 0 when there is none.
     [[nodiscard]] int categoryAt(engine::Vec2 point, int open) const;
     void pulseIcons(int category);
@@ -27,29 +20,31 @@ public:
     void toggle();
     [[nodiscard]] bool isHidden() const { return panelHidden; }
 
+    PanelPages pages;
     engine::Sprite* blushBrush = nullptr;
     engine::Sprite* eyeShadowBrush = nullptr;
     engine::Sprite* lipstick = nullptr;
 
 private:
-    struct Icon {
-        int page;
-        int category;
-        float homeX;
-        engine::Sprite* sprite;
-    };
+    struct Icon;
+    static const Icon kIcons[];
 
     void addIcons();
     void addToolShadows();
-    void turnPage(engine::Sprite* arrow, int step);
-    void Next_Tap();
-    void Prev_Tap();
-    void slidePageIn(float fromX);
 
-    std::vector<Icon> icons;
     engine::Sprite* panelBg = nullptr;
-    engine::Sprite* nextArrow = nullptr;
-    engine::Sprite* prevArrow = nullptr;
-    int pageNo = 1;
+    engine::Sprite* iconHair = nullptr;
+    engine::Sprite* iconEyeBall = nullptr;
+    engine::Sprite* eyeLashBox = nullptr;
+    engine::Sprite* eyeLashPen = nullptr;
+    engine::Sprite* eyeShadowBox = nullptr;
+    engine::Sprite* iconEyeBrow = nullptr;
+    engine::Sprite* iconEyeLiner = nullptr;
+    engine::Sprite* blushBox = nullptr;
+    engine::Sprite* iconNoseRing = nullptr;
+    engine::Sprite* iconTikka = nullptr;
+    engine::Sprite* iconEarring = nullptr;
+    engine::Sprite* iconNecklace = nullptr;
+    engine::Sprite* iconBindi = nullptr;
     bool panelHidden = false;
 };

@@ -12,32 +12,34 @@ constexpr Range kLatkans{
     "dressup_latkan_Thumb{}.png", {{{kNoItem, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10}}}, "none.png"};
 constexpr Spacing kDressSpacing{{150}, {350}};
 
+constexpr Shelf hairPages{Hair, kHairstyles, Wardrobe::kHairSpacing};
+constexpr Shelf bindiPages{Bindi, kBindis, {{130}, {280}}};
+constexpr Shelf tikkaPages{Tikka, kTikkas, Wardrobe::kTikkaSpacing};
+constexpr Shelf earringPages{Earring, kEarrings, Wardrobe::kEarringSpacing};
+constexpr Shelf noseRingPages{NoseRing, kNoseRings, Wardrobe::kNoseRingSpacing};
+constexpr Shelf necklacePages{Necklace, kNecklaces, Wardrobe::kNecklaceSpacing};
+constexpr Shelf dress1Pages{Dress, kLehengas, kDressSpacing};
+constexpr Shelf dress2Pages{SecondDress, kSaris, kDressSpacing};
+constexpr Shelf latkanPages{Latkan, kLatkans, {.first = {130}, .last = {180}, .noneY = 460}};
+
 // clang-format off
 constexpr Wardrobe::Category kCategories[] = {
-    {"dress_Panel_thumb_Hair.png", &Hair_No, &BrideFigure::hairSprite,
-     {Hair, kHairstyles, Wardrobe::kHairSpacing}},
-    {"dress_Panel_thumb_Bindi.png", &Bindi_No, &BrideFigure::bindiSprite,
-     {Bindi, kBindis, {{130}, {280}}}},
-    {"dress_Panel_thumb_Tikka.png", &Tikka_No, &BrideFigure::tikkaSprite,
-     {Tikka, kTikkas, Wardrobe::kTikkaSpacing}},
-    {"dress_Panel_thumb_Earring.png", &Earing_No, &BrideFigure::earringSprite,
-     {Earring, kEarrings, Wardrobe::kEarringSpacing}},
-    {"dress_Panel_thumb_Nosering.png", &NoseRing_No, &BrideFigure::noseRingSprite,
-     {NoseRing, kNoseRings, Wardrobe::kNoseRingSpacing}},
-    {"dress_Panel_thumb_Necklace.png", &Necklase_No, &BrideFigure::necklaceSprite,
-     {Necklace, kNecklaces, Wardrobe::kNecklaceSpacing}},
-    {"dress_Panel_thumb_Dress1.png", &Dress_No, &BrideFigure::dressSprite,
-     {Dress, kLehengas, kDressSpacing}},
-    {"dress_Panel_thumb_Dress2.png", &Dress_No, &BrideFigure::dressSprite,
-     {SecondDress, kSaris, kDressSpacing}},
-    {"dress_Panel_thumb_Latkan.png", &Latanan_No, &BrideFigure::latkanSprite,
-     {Latkan, kLatkans, {.first = {130}, .last = {180}, .noneY = 460}}},
+    {"dress_Panel_thumb_Hair.png",     &Hair_No,     &BrideFigure::hairSprite,     hairPages},
+    {"dress_Panel_thumb_Bindi.png",    &Bindi_No,    &BrideFigure::bindiSprite,    bindiPages},
+    {"dress_Panel_thumb_Tikka.png",    &Tikka_No,    &BrideFigure::tikkaSprite,    tikkaPages},
+    {"dress_Panel_thumb_Earring.png",  &Earing_No,   &BrideFigure::earringSprite,  earringPages},
+    {"dress_Panel_thumb_Nosering.png", &NoseRing_No, &BrideFigure::noseRingSprite, noseRingPages},
+    {"dress_Panel_thumb_Necklace.png", &Necklase_No, &BrideFigure::necklaceSprite, necklacePages},
+    {"dress_Panel_thumb_Dress1.png",   &Dress_No,    &BrideFigure::dressSprite,    dress1Pages},
+    {"dress_Panel_thumb_Dress2.png",   &Dress_No,    &BrideFigure::dressSprite,    dress2Pages},
+    {"dress_Panel_thumb_Latkan.png",   &Latanan_No,  &BrideFigure::latkanSprite,   latkanPages},
 };
 
 constexpr Wardrobe::TabColumn kTabs{.firstGroupSize = 5, .firstGroupY = 760, .secondGroupY = 730,
                                     .prevArrowY = 870, .nextArrowY = 170, .zOrder = 0};
 // clang-format on
 
+enum DressType { Lehenga = 1, Sari = 2 };
 constexpr int kEntranceDress = 10;
 constexpr float kLatkanSwell = 1.2f;
 
@@ -83,8 +85,8 @@ void Dressup::onTouchEnded(Touch* touch, Event*) {
 }
 
 void Dressup::applySelectedItem() {
-    if (selectedKind() == Dress) Dress_Type = 1;
-    if (selectedKind() == SecondDress) Dress_Type = 2;
+    if (selectedKind() == Dress) Dress_Type = Lehenga;
+    if (selectedKind() == SecondDress) Dress_Type = Sari;
     if (selectedKind() == Latkan) startHint();
     Wardrobe::applySelectedItem();
 }

@@ -54,6 +54,8 @@ constexpr int kContactZ = -100;
 constexpr float kToolReturnTime = 0.2f;
 constexpr float kAttentionStretch = 1.1f;
 
+/// The tag of the toggle.
+enum PanelState { Shown, Hidden };
 /// The tag of a tool in the panel.
 enum ToolState { Disarmed, Armed };
 /// The tag of what a tool paints: whether this stroke has reached it.
@@ -102,8 +104,9 @@ void Mackup::addPagers() {
 
 void Mackup::addBottomPanel() {
     panelToggle = addSprite(this, kHidePanelPicture, isIphone5 ? kTallToggle : kToggle, kToggleZ);
-    panelToggle->setTag(0);
+    panelToggle->setTag(Shown);
     panelLayer = addChild(CategoryPanel::create(), kPanelZ);
+    panelLayer->pages.enterFrom(PanelPages::kRightWing);
 }
 
 // A tool that is elsewhere, in the hand or in the panel, is flattened to nothing.
@@ -120,7 +123,8 @@ void Mackup::addHandTools() {
 bool Mackup::onTouchBegan(Touch* touch, Event*) {
     panelTouchPoint = panelLayer->fromWindow(touch->location);
     pickUpTool();
-    if (panelLayer->tapArrow(panelTouchPoint)) leaveCategory();
+    const auto turn = panelLayer->pages.turnAt(panelTouchPoint);
+    if (turn && !panelLayer->isHidden()) turnPanelPage(*turn);
     return true;
 }
 
@@ -141,15 +145,23 @@ void Mackup::togglePanel() {
     playTap();
     panelLayer->toggle();
     panelToggle->runAction(pulse());
-    panelToggle->setTag(panelLayer->isHidden() ? 1 : 0);
+    panelToggle->setTag(panelLayer->isHidden() ? Hidden : Shown);
     panelToggle->setPicture(panelLayer->isHidden() ? kShowPanelPicture : kHidePanelPicture);
 }
 
-void Mackup::leaveCategory() {
+void Mackup::turnPanelPage(PanelPages::Turn turn) {
+    setTouchOff();
     releaseTool();  // Another finger may hold one, and its lifting would go unheard.
-    StopEffect();
+    StopEffect();   // Before the page slides out, or the tools would be stopped in their tracks.
     closeSidePanel();
-    holdTouchFor(CategoryPanel::kTurnTime);
+    panelLayer->pages.leave(turn);
+    scheduleOnce(turn == PanelPages::Turn::Next ? &Mackup::Next_Tap : &Mackup::Prev_Tap,
+                 PanelPages::kLeaveTime);
+}
+
+void Mackup::openPanelPage(float entranceX) {
+    scheduleOnce(&Mackup::setTouchOn, PanelPages::kSlideTime);
+    panelLayer->pages.enterFrom(entranceX);
 }
 
 bool Mackup::tapIcon() {
@@ -185,7 +197,15 @@ Vec2 Mackup::wornTarget() const {
 }
 
 void Mackup::applySelectedItem() {
-    if (const Tool* tool = selectedTool()) return armTool(*tool);
+    if (const Tool* tool = selectedTool()) {
+        armTool(*tool);
+    } else {
+        wearSelectedItem();
+    }
+    LevelComplet();
+}
+
+void Mackup::wearSelectedItem() {
     sparkleOnBride();
     if (selectedKind() == EyeShadow || selectedKind() == Blusher) {
         bride->wipeOff(selectedKind());
@@ -209,7 +229,7 @@ void Mackup::sparkleOnBride() {
 
 // Painting.
 
-// Bare lips are a colour like any other, but no eyeshadow or blusher needs no brush.
+// Taking eyeshadow or blusher off needs no brush, but bare lips are painted like any other colour.
 const Mackup::Tool* Mackup::selectedTool() const {
     if (selectedItem() == kNoItem && selectedKind() != Lipstick) return nullptr;
     const Tool* tool = std::ranges::find(kTools, selectedKind(), &Tool::category);
@@ -247,8 +267,9 @@ void Mackup::pickUpTool() {
         toolContact->setScale(tool.contactScale);
         inPanel->stopAllActions();
         inPanel->setScaleY(0);
-        (this->*tool.inHand)->setPosition(touchPoint);
-        (this->*tool.inHand)->setScaleY(1);
+        Sprite* inHand = this->*tool.inHand;
+        inHand->setPosition(touchPoint);
+        inHand->setScaleY(1);
         return;
     }
 }
@@ -268,8 +289,8 @@ void Mackup::releaseTool() {
     const Tool* tool = std::exchange(toolInHand, nullptr);
     if (!tool) return;
     Sprite* inPanel = panelLayer->*tool->inPanel;
+    Sprite* inHand = this->*tool->inHand;
     bride->worn(tool->category)->setTag(Untouched);
-    (this->*tool->inHand)
-        ->runAction(sequence(moveTo(kToolReturnTime, inPanel->position()), scaleTo(0, 1, 0)));
+    inHand->runAction(sequence(moveTo(kToolReturnTime, inPanel->position()), scaleTo(0, 1, 0)));
     inPanel->runAction(sequence(delay(kToolReturnTime), scaleTo(0, 1)));
 }

@@ -22,14 +22,19 @@ private:
     void onTouchCancelled(engine::Touch*, engine::Event*) override { releaseTool(); }
 
     void togglePanel();
-    void leaveCategory();
+    void turnPanelPage(PanelPages::Turn turn);
+    void Next_Tap() { openPanelPage(PanelPages::kRightWing); }
+    void Prev_Tap() { openPanelPage(PanelPages::kLeftWing); }
+    void openPanelPage(float entranceX);
     bool tapIcon();
 
     [[nodiscard]] std::vector<engine::Vec2> starTargets() const override;
     [[nodiscard]] std::vector<engine::Vec2> earlobes(float inset) const;
     [[nodiscard]] engine::Vec2 wornTarget() const;
     void applySelectedItem() override;
+    void wearSelectedItem();
     void sparkleOnBride();
+    void LevelComplet() { completeOnceAllApplied(); }
 
     /// The tool that paints the selected item; null when the item is not painted.
     [[nodiscard]] const Tool* selectedTool() const;

@@ -13,22 +13,23 @@ constexpr Range kEveningEarrings{"Reception_dressup_thumb_earring{}.png", kInThr
 constexpr Range kEveningNoseRings{"Reception_dressup_thumb_nosering{}.png", kInFours};
 constexpr Range kEveningNecklaces{"Reception_dressup_thumb_necklase{}.png", kInThrees, "Necklase_non.png"};
 
+constexpr Shelf dressPages{Dress, kGowns, {{150}, {300}}};
+constexpr Shelf bindiPages{Bindi, kEveningBindis, {{130}, {180}}};
+constexpr Shelf tikkaPages{Tikka, kEveningTikkas, Wardrobe::kTikkaSpacing};
+constexpr Shelf earringPages{Earring, kEveningEarrings, Wardrobe::kEarringSpacing};
+constexpr Shelf noseRingPages{NoseRing, kEveningNoseRings, Wardrobe::kNoseRingSpacing};
+constexpr Shelf necklacePages{Necklace, kEveningNecklaces, Wardrobe::kNecklaceSpacing};
+constexpr Shelf hairPages{Hair, kHairstyles, Wardrobe::kHairSpacing};
+
 // clang-format off
 constexpr Wardrobe::Category kCategories[] = {
-    {"dress_Panel_thumb_Dress2.png", &Rec_Dress_No, &BrideFigure::dressSprite,
-     {Dress, kGowns, {{150}, {300}}}},
-    {"dress_Panel_thumb_Bindi.png", &Rec_Bindi_No, &BrideFigure::bindiSprite,
-     {Bindi, kEveningBindis, {{130}, {180}}}},
-    {"dress_Panel_thumb_Tikka.png", &Rec_Tikka_No, &BrideFigure::tikkaSprite,
-     {Tikka, kEveningTikkas, Wardrobe::kTikkaSpacing}},
-    {"dress_Panel_thumb_Earring.png", &Rec_Earing_No, &BrideFigure::earringSprite,
-     {Earring, kEveningEarrings, Wardrobe::kEarringSpacing}},
-    {"dress_Panel_thumb_Nosering.png", &Rec_NoseRing_No, &BrideFigure::noseRingSprite,
-     {NoseRing, kEveningNoseRings, Wardrobe::kNoseRingSpacing}},
-    {"dress_Panel_thumb_Necklace.png", &Rec_Necklase_No, &BrideFigure::necklaceSprite,
-     {Necklace, kEveningNecklaces, Wardrobe::kNecklaceSpacing}},
-    {"dress_Panel_thumb_Hair.png", &Rec_Hair_No, &BrideFigure::hairSprite,
-     {Hair, kHairstyles, Wardrobe::kHairSpacing}},
+    {"dress_Panel_thumb_Dress2.png",   &Rec_Dress_No,    &BrideFigure::dressSprite,    dressPages},
+    {"dress_Panel_thumb_Bindi.png",    &Rec_Bindi_No,    &BrideFigure::bindiSprite,    bindiPages},
+    {"dress_Panel_thumb_Tikka.png",    &Rec_Tikka_No,    &BrideFigure::tikkaSprite,    tikkaPages},
+    {"dress_Panel_thumb_Earring.png",  &Rec_Earing_No,   &BrideFigure::earringSprite,  earringPages},
+    {"dress_Panel_thumb_Nosering.png", &Rec_NoseRing_No, &BrideFigure::noseRingSprite, noseRingPages},
+    {"dress_Panel_thumb_Necklace.png", &Rec_Necklase_No, &BrideFigure::necklaceSprite, necklacePages},
+    {"dress_Panel_thumb_Hair.png",     &Rec_Hair_No,     &BrideFigure::hairSprite,     hairPages},
 };
 
 constexpr Wardrobe::TabColumn kTabs{.firstGroupSize = 4, .firstGroupY = 660, .secondGroupY = 580,

@@ -119,10 +119,9 @@ void SidePanelLevel::SetObject() {
     setTouchOn();
     applied.insert(selectedKind());
     applySelectedItem();
-    LevelComplet();
 }
 
-void SidePanelLevel::LevelComplet() {
+void SidePanelLevel::completeOnceAllApplied() {
     if (applied.size() < pagers.size() || std::exchange(levelDone, true)) return;
     completeLevel();
     logInfo("Opne Seeting Panel");

@@ -39,7 +39,9 @@ protected:
 
     /// Where the stars fly from the selected thumbnail.
     [[nodiscard]] virtual std::vector<engine::Vec2> starTargets() const = 0;
+    /// Runs when the stars have landed, and ends with the scene's test for completion.
     virtual void applySelectedItem() = 0;
+    void completeOnceAllApplied();
 
     int category = 1;
     engine::Vec2 endPoint;  ///< Where the latest touch ended, in this layer's coordinates.
@@ -53,7 +55,6 @@ private:
 
     void select(engine::Node& thumbnail);
     void SetObject();
-    void LevelComplet();
 
     engine::Sprite* sidePanel = nullptr;
     engine::Sprite* pagePrevArrow = nullptr;

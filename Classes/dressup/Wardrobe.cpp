@@ -42,10 +42,10 @@ void Wardrobe::addWardrobe(std::span<const Category> offered, const TabColumn& c
 void Wardrobe::addTabs(const TabColumn& column) {
     firstGroupSize = column.firstGroupSize;
     Vec2 place{kTabX, column.firstGroupY};
-    for (int number = 1; const Category& each : categories) {
-        tabs[number] = addSprite(this, each.tab, place, column.zOrder);
-        place =
-            number++ == firstGroupSize ? Vec2{kParkedTabX, column.secondGroupY} : place - Vec2{0, kTabPitch};
+    for (int number = 1; number <= std::ssize(categories); ++number) {
+        tabs[number] = addSprite(this, categories[number - 1].tab, place, column.zOrder);
+        place.y -= kTabPitch;
+        if (number == firstGroupSize) place = {kParkedTabX, column.secondGroupY};
     }
     tabNextArrow = addSprite(this, "Mackup_SideNext.png", {kTabX, column.nextArrowY}, kPanelZ);
     tabPrevArrow = addSprite(this, "Mackup_Side_Prev.png", {kTabX, column.prevArrowY}, kPanelZ);
@@ -118,4 +118,5 @@ void Wardrobe::applySelectedItem() {
     sparkle(this, selectedTarget());
     *selectedCategory().look = selectedItem();
     modelLayer->wearLook();
+    Levelcomplet();
 }

@@ -49,6 +49,7 @@ private:
     void swapTabGroups(engine::Sprite* arrow, engine::Sprite* otherArrow);
     void tapTab();
     void dimOpenTab();
+    void Levelcomplet() { completeOnceAllApplied(); }
 
     [[nodiscard]] const Category& selectedCategory() const;
     [[nodiscard]] engine::Vec2 selectedTarget() const;

@@ -87,7 +87,7 @@ bool Level_Screen::onTouchBegan(Touch*, Event*) {
 }
 
 bool Level_Screen::isArrowHit(const Node* arrow) const {
-    return arrow->contains(touchPoint) && isActive(arrow) && nextButton->isIdle() && prevButton->isIdle();
+    return isHitWhileActive(arrow, touchPoint) && nextButton->isIdle() && prevButton->isIdle();
 }
 
 void Level_Screen::stepLevel(Sprite* arrow, int step) {

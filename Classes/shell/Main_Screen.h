@@ -27,5 +27,5 @@ private:
     engine::Sprite* brideEyesClosed = nullptr;
 };
 
-/// Starts the tune of the title and the level select, unless muted at the usual volume.
+/// Starts the tune of the title and the level select. Muted music stays muted.
 void playMenuMusic();

@@ -13,6 +13,9 @@ enum ButtonTag { kSettingTag = 1001, kLevelTag, kSoundTag, kShareTag, kMusicTag 
 constexpr Vec2 kPortraitCorner{-320, 465};
 constexpr Vec2 kLandscapeCorner{-480, 310};
 constexpr float kSmallScale = 0.8f;
+constexpr float kTallBounceScale = 1.2f;
+constexpr float kGearBounceScale = 0.6f;
+constexpr float kLevelPulseScale = 0.7f;
 constexpr float kHopTime = 0.2f;
 constexpr float kHopHeight = 25;
 
@@ -23,7 +26,7 @@ float restingScale() {
 /// The answer to a press. Buttons are drawn larger on a tall screen, where they all swell alike.
 void bounce(Node* button, float scale = 1) {
     playTap();
-    button->runAction(pulse(isIphone5 ? 1.2f : scale, restingScale()));
+    button->runAction(pulse(isIphone5 ? kTallBounceScale : scale, restingScale()));
 }
 
 /// An arc up and an arc down, twice.
@@ -111,7 +114,7 @@ void Setting_panel::fanIn() {
 void Setting_panel::OpenSettingPanel() {
     if (std::exchange(levelPulseStarted, true)) return;
     if (panelState == State::Closed) fanOut();
-    levelItem->runAction(repeatForever(pulse(0.7f, restingScale())));
+    levelItem->runAction(repeatForever(pulse(kLevelPulseScale, restingScale())));
 }
 
 void Setting_panel::menuItemFunction(Ref* sender) {
@@ -128,7 +131,7 @@ void Setting_panel::menuItemFunction(Ref* sender) {
 
 void Setting_panel::pressSetting() {
     if (!shareItem->isIdle()) return;
-    bounce(settingItem, 0.6f);
+    bounce(settingItem, kGearBounceScale);
     if (panelState == State::Closed) {
         fanOut();
     } else {

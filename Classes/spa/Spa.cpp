@@ -8,10 +8,11 @@ using enum SpaTool;
 namespace {
 
 using Round = Spa::Round;
-using Turn = SpaPanel::Turn;
+using Turn = PanelPages::Turn;
 
 constexpr int kSettingPanelZ = 100;
 constexpr Vec2 kTallSettingCorner{-320, 600};
+constexpr float kRightEntrance = 1100;
 
 constexpr Round kRoundOfPage[] = {Round::Wash,  Round::Mask1, Round::Mask2,
                                   Round::Mask3, Round::None,  Round::Steam};
@@ -53,10 +54,8 @@ void Spa::buildSet() {
 
 bool Spa::onTouchBegan(Touch* touch, Event*) {
     panelTouchPoint = panel.fromWindow(touch->location);
-    if (panel.isArrowHit(Turn::Next, panelTouchPoint)) {
-        turnPage(Turn::Next);
-    } else if (panel.isArrowHit(Turn::Prev, panelTouchPoint)) {
-        turnPage(Turn::Prev);
+    if (const auto turn = panel.pages.turnAt(panelTouchPoint)) {
+        turnPage(*turn);
     } else if (const SpaTool tool = tools.offeredAt(panelTouchPoint); tool != None) {
         pickUp(tool);
     }
@@ -107,25 +106,25 @@ void Spa::turnPage(Turn turn) {
     // Nothing may be touched until the new page is in, not even if the first page has only just been opened.
     unschedule(&Spa::setTouchOn);
     setTouchOff();
-    panel.leavePage(turn);
-    scheduleOnce(turn == Turn::Next ? &Spa::Next_Tap : &Spa::Prev_Tap, SpaPanel::kSlideOutTime);
+    panel.pages.leave(turn);
+    scheduleOnce(turn == Turn::Next ? &Spa::Next_Tap : &Spa::Prev_Tap, PanelPages::kLeaveTime);
 }
 
 void Spa::Next_Tap() {
-    logInfo("next {}", panel.page());
-    openPage(Turn::Next);
-    if (panel.page() == 1) logInfo("next1");
+    logInfo("next {}", panel.pages.page());
+    openPage(PanelPages::kLeftWing);
+    if (panel.pages.page() == 1) logInfo("next1");
 }
 
 void Spa::Prev_Tap() {
-    openPage(Turn::Prev);
+    openPage(kRightEntrance);
 }
 
-void Spa::openPage(Turn turn) {
-    scheduleOnce(&Spa::setTouchOn, SpaPanel::kSlideTime);
+void Spa::openPage(float entranceX) {
+    scheduleOnce(&Spa::setTouchOn, PanelPages::kSlideTime);
     Reset();
-    roundNo = kRoundOfPage[panel.page() - 1];
-    panel.showPage(turn);
+    roundNo = kRoundOfPage[panel.pages.page() - 1];
+    panel.pages.enterFrom(entranceX);
 }
 
 void Spa::Reset() {

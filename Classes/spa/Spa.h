@@ -21,10 +21,10 @@ private:
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void onBackKey() override;
 
-    void turnPage(SpaPanel::Turn turn);
+    void turnPage(PanelPages::Turn turn);
     void Next_Tap();
     void Prev_Tap();
-    void openPage(SpaPanel::Turn turn);
+    void openPage(float entranceX);
     void Reset();
 
     void pickUp(SpaTool tool);

@@ -1,7 +1,5 @@
 #include "Classes/spa/SpaPanel.h"
 
-#include "Classes/common/Effects.h"
-#include "Classes/common/Sounds.h"
 #include "Classes/common/Stage.h"
 
 using namespace engine;
@@ -9,30 +7,17 @@ using namespace engine;
 namespace {
 
 constexpr int kPanelZ = 10;
-constexpr int kArrowZ = 15;
 constexpr float kPanelY = 10;
-constexpr float kSlideOutDelay = 0.1f;
-
-// Where thumbnails wait outside the window.
-constexpr float kLeftWing = -200;
-constexpr float kRightExit = 1200;
-constexpr float kRightEntrance = 1100;
-
-void slide(Node* thumb, float wait, float x) {
-    thumb->runAction(sequence(delay(wait), moveTo(SpaPanel::kSlideTime, {x, thumb->position().y})));
-}
+constexpr Vec2 kBoard{385, 100};
 
 }  // namespace
 
 void SpaPanel::build(Node* parent) {
     panelLayer = parent->addChild(Layer::create(), kPanelZ);
     panelLayer->setPositionY(kPanelY);
-    panelBg = addSprite(panelLayer, "Panel_hairsalon.png", {385, 100});
+    panelBg = addSprite(panelLayer, "Panel_hairsalon.png", kBoard);
     addThumbnails();
-    nextArrow = addSprite(panelLayer, "Next.png", {733.96f, 137.24f}, kArrowZ);
-    prevArrow = addSprite(panelLayer, "Prev.png", {30.69f, 136.16f}, kArrowZ);
-    layOutPages();
-    updateArrows();
+    pages.build(panelLayer, layOutPages());
 }
 
 void SpaPanel::addThumbnails() {
@@ -56,17 +41,17 @@ void SpaPanel::addThumbnails() {
 }
 
 Sprite* SpaPanel::addThumb(const std::string& picture, float y, int zOrder) {
-    return addSprite(panelLayer, picture, {kLeftWing, y}, zOrder);
+    return addSprite(panelLayer, picture, {PanelPages::kLeftWing, y}, zOrder);
 }
 
-void SpaPanel::layOutPages() {
-    const Place shower{showerThumb, 374};
-    const Place towel{towelThumb, 579.21f};
+std::vector<PanelPages::Page> SpaPanel::layOutPages() const {
+    const PanelPages::Place shower{showerThumb, 374};
+    const PanelPages::Place towel{towelThumb, 579.21f};
     const auto maskPage = [&](int i) {
-        return Page{{maskThumb[i], 165.88f}, {brushThumb[i], 233.31f}, shower, towel};
+        return PanelPages::Page{{maskThumb[i], 165.88f}, {brushThumb[i], 233.31f}, shower, towel};
     };
     // clang-format off
-    pages = {
+    return {
         {{soapThumb, 172.9f}, shower, towel},
         maskPage(0),
         maskPage(1),
@@ -77,38 +62,4 @@ void SpaPanel::layOutPages() {
          {steamerThumb, 413}, {towelThumb, 600}},
     };
     // clang-format on
-}
-
-void SpaPanel::updateArrows() {
-    setActive(prevArrow, pageNo > 1);
-    setActive(nextArrow, pageNo < std::ssize(pages));
-}
-
-bool SpaPanel::isArrowHit(Turn turn, Vec2 point) const {
-    return arrow(turn)->contains(point) && isActive(arrow(turn));
-}
-
-void SpaPanel::leavePage(Turn turn) {
-    playTap();
-    arrow(turn)->runAction(repeat(2, pulse(0.9f)));
-    for (const Place& place : shownPage()) {
-        slide(place.thumb, kSlideOutDelay, turn == Turn::Next ? kLeftWing : kRightExit);
-    }
-    pageNo += static_cast<int>(turn);
-    updateArrows();
-}
-
-void SpaPanel::showPage(Turn turn) {
-    for (const Page& page : pages) {
-        for (const Place& place : page)
-            place.thumb->setPositionX(turn == Turn::Next ? kLeftWing : kRightEntrance);
-    }
-    for (const Place& place : shownPage()) slide(place.thumb, 0, place.x);
-}
-
-void SpaPanel::bringToRest(Sprite* thumb) const {
-    thumb->stopAllActions();
-    for (const Place& place : shownPage()) {
-        if (place.thumb == thumb) thumb->setPositionX(place.x);
-    }
 }

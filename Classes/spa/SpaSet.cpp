@@ -15,7 +15,6 @@ constexpr int kHairZ = 2;
 constexpr int kLashZ = 5;
 constexpr int kEyelidZ = 7;
 constexpr int kCoverZ = 15;
-constexpr float kBlinkTime = 0.2f;
 constexpr float kBlinkPause = 2;
 constexpr int kPimplePictures = 3;
 constexpr int kHairPictures = 4;
@@ -102,6 +101,8 @@ void SpaSet::closeEyes() {
 void SpaSet::drawFaceInto(RenderTexture* texture) const {
     for (Sprite* part : {body, eyeBrow, eyeDirtLeft, eyeDirtRight, lip}) texture->capture(*part);
     for (Sprite* dirt : roundDirt) texture->capture(*dirt);
+    // Left out, the pimples would vanish beneath the picture at the first touch of the soap.
+    for (Sprite* pimple : pimples) texture->capture(*pimple);
     for (Sprite* browHair : browHairs) texture->capture(*browHair);
 }
 

@@ -19,7 +19,7 @@ public:
     void celebrateFace() const;
     void celebrateAt(engine::Vec2 point) const;
     /// Whether `tool` is over the face, which every cover fills alike.
-    [[nodiscard]] bool isUnder(const engine::Node* tool) const { return tool->overlaps(*soapCover); }
+    [[nodiscard]] bool isOnFace(const engine::Node* tool) const { return tool->overlaps(*soapCover); }
 
     std::array<engine::Sprite*, 4> roundDirt{};
     engine::Sprite* eyeDirtLeft = nullptr;

@@ -128,7 +128,7 @@ void SpaSkinCare::slideOffCucumber(int index) {
 
 void SpaSkinCare::moistenFace() {
     WaterDrops& drops = set.waterDrops;
-    const bool moistening = set.isUnder(tools.toolContact) && drops.wetness() <= kWettestSteamed;
+    const bool moistening = set.isOnFace(tools.toolContact) && drops.wetness() <= kWettestSteamed;
     tools.contactSound.playWhile(moistening, "p3_steam face.mp3");
     if (!moistening) return;
     drops.wetByOneStep();

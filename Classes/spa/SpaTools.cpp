@@ -26,9 +26,16 @@ constexpr Vec2 kShowerNozzle{-20, 20};
 constexpr Vec2 kSteamAtPickup{0, 50};
 constexpr Vec2 kSteamerNozzle{0, 80};
 constexpr Vec2 kSteamerLanding{0, -10};
+constexpr Vec2 kSteamStart{450, 216};
+constexpr float kSteamScale = 0.4f;
+
 constexpr int kContactZ = -10;
+constexpr int kUnusedSprayZ = 9;
+constexpr int kUnusedSteamZ = 5;
 constexpr int kSprayZ = 49;
 constexpr int kSteamZ = 20;
+
+constexpr float kPopScale = 1.2f;
 constexpr float kReturnStep = 0.1f;
 
 }  // namespace
@@ -45,8 +52,8 @@ std::vector<SpaTools::Row> SpaTools::table() {
                               .waitsForThumb = true, .contactScale = 0.7f};
     constexpr Handling kTweezers{.anchor = kByTheHandle, .zOrder = 20, .entrance = Entrance::Grow,
                                  .contactScale = 0.3f, .contactOffset = {-160, 30}};
-    constexpr Handling kLoop{.anchor = kByTheHandle, .zOrder = 20, .entrance = Entrance::Grow,
-                             .contactScale = 0.3f, .contactOffset = {-170, 10}};
+    constexpr Handling kPopper{.anchor = kByTheHandle, .zOrder = 20, .entrance = Entrance::Grow,
+                               .contactScale = 0.3f, .contactOffset = {-170, 10}};
     constexpr Handling kSteamer{.anchor = kUpright, .zOrder = 19, .entrance = Entrance::Grow,
                                 .contactScale = 1, .contactOffset = {0, 20}};
     constexpr Handling kSlice{.zOrder = 51, .entrance = Entrance::Grow};
@@ -63,7 +70,7 @@ std::vector<SpaTools::Row> SpaTools::table() {
         {MaskBrush2, maskBrushTool[1], "Spa_UseBrush2.png",    kBrush,    panel.brushThumb[1], panel.maskThumb[1]},
         {MaskBrush3, maskBrushTool[2], "Spa_UseBrush3.png",    kBrush,    panel.brushThumb[2], panel.maskThumb[2]},
         {Tweezers,   tweezerTool,      "Spa_Twizzer_use2.png", kTweezers, panel.tweezerThumb},
-        {PimpleTool, pimpleTool,       "Pimple_Use.png",       kLoop,     panel.pimpleThumb},
+        {PimpleTool, pimpleTool,       "Pimple_Use.png",       kPopper,   panel.pimpleThumb},
         {Steamer,    steamerTool,      "Spa_SteamerUse.png",   kSteamer,  panel.steamerThumb},
         {LeftPad,    leftPadTool,      "Spa_Left_eyeUse.png",  kPad,      panel.leftPadThumb},
         {RightPad,   rightPadTool,     "Spa_Right_eyeUse.png", kPad,      panel.rightPadThumb},
@@ -80,9 +87,9 @@ void SpaTools::build(Node* parent) {
         row.sprite->setAnchor(row.handling.anchor);
         row.sprite->setScale(0);
     }
-    showerParticle = addParticles(parent, "shower2.plist", kSprayStart, 9);
-    steamParticle = addParticles(parent, "steam.plist", {450, 216}, 5);
-    steamParticle->setScale(0.4f);
+    showerParticle = addParticles(parent, "shower2.plist", kSprayStart, kUnusedSprayZ);
+    steamParticle = addParticles(parent, "steam.plist", kSteamStart, kUnusedSteamZ);
+    steamParticle->setScale(kSteamScale);
     steamParticle->setVisible(false);
 }
 
@@ -116,13 +123,13 @@ void SpaTools::raise(const Row& row, Vec2 point) {
     row.sprite->setZOrder(row.handling.zOrder);
     switch (row.handling.entrance) {
         case Entrance::AtOnce: return row.sprite->setScale(1);
-        case Entrance::Pop: return row.sprite->runAction(pulse(1.2f));
+        case Entrance::Pop: return row.sprite->runAction(pulse(kPopScale));
         case Entrance::Grow: return row.sprite->runAction(pulse(1));
     }
 }
 
 void SpaTools::emptyThumb(const Row& row) {
-    panel.bringToRest(row.thumb);
+    panel.pages.bringToRest(row.thumb);
     switch (row.handling.thumbExit) {
         case ThumbExit::EmptyDish: return row.thumb->setPicture("Soap_Thumb2.png");
         case ThumbExit::AtOnce: return row.thumb->setScale(0);

@@ -73,7 +73,7 @@ private:
         Entrance entrance;
         ThumbExit thumbExit = ThumbExit::Vanish;
         bool waitsForThumb = false;         ///< Not offered while its thumbnail still moves.
-        std::optional<float> contactScale;  ///< None leaves the contact area as the last tool had it.
+        std::optional<float> contactScale;  ///< Without one, it stays as the last tool had it.
         engine::Vec2 contactOffset;         ///< From the finger.
         engine::Vec2 toolOffset;
     };

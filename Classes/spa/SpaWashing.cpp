@@ -37,6 +37,7 @@ constexpr int kFinished = 72;
 
 /// Its wide clear margin is the reach of the soap and the brushes.
 constexpr const char* kContactPicture = "Spa_pimpal1.png";
+constexpr float kContactScale = 1.1f;
 constexpr Vec2 kBristles{0, 100};
 constexpr Vec2 kWaterJet{0, 90};
 
@@ -54,7 +55,7 @@ constexpr int kSoaked = 250;
 
 void SpaWashing::build(Node* parent) {
     washContact = addSprite(parent, kContactPicture, {}, kContactZ);
-    washContact->setScale(1.1f);
+    washContact->setScale(kContactScale);
     eraseTexture = addPaintTexture(parent, kBehindTheRoom);
     checkpoints.add(parent, kCheckpoints, 1, kCheckpointZ, kContactPicture);
     eraseStamp = parent->addChild(createEraser(), kBehindTheRoom);
@@ -107,19 +108,19 @@ bool SpaWashing::finishPaintingAt(int checkpointsNeeded) {
 
 bool SpaWashing::lather(const Stroke& stroke) {
     paint(stroke, {});
-    tools.contactSound.playWhile(set.isUnder(tools.soapTool), "soap_mask.mp3");
+    tools.contactSound.playWhile(set.isOnFace(tools.soapTool), "soap_mask.mp3");
     return finishPaintingAt(kEnoughLather);
 }
 
 void SpaWashing::brushOnMask(const Stroke& stroke) {
     if (paint(stroke, kBristles)) logInfo("val flag{}", checkpointCount);
-    tools.contactSound.playWhile(set.isUnder(tools.toolContact), "applying_mask.mp3");
+    tools.contactSound.playWhile(set.isOnFace(tools.toolContact), "applying_mask.mp3");
     finishPaintingAt(kEnoughMask);
 }
 
 void SpaWashing::rinse(const Stroke& stroke, Sprite* loosenedDirt) {
     stampAlong(eraseTexture, eraseStamp, stroke, kWaterJet);
-    tools.follow(eraseStamp->position() - kWaterJet);
+    tools.follow(eraseStamp->position() - kWaterJet);  // It stays with the last stamp, behind the finger.
     if (checkpoints.markFirstUnder(tools.toolContact, kRinsed)) logInfo("SDUMY{}", checkpointCount++);
     if (loosenedDirt && loosenedDirt->opacity() > kFaintestDirt) {
         loosenedDirt->setOpacity(loosenedDirt->opacity() - kFadePerMove);
@@ -135,7 +136,7 @@ void SpaWashing::rinse(const Stroke& stroke, Sprite* loosenedDirt) {
 
 void SpaWashing::dry(Vec2 point) {
     tools.follow(point);
-    tools.contactSound.playWhile(set.isUnder(tools.toolContact), "p1_bubble on face.mp3");
+    tools.contactSound.playWhile(set.isOnFace(tools.toolContact), "p1_bubble on face.mp3");
     if (!set.waterDrops.wipeUnder(tools.towelTool, kFadePerMove)) return;
     if (++dropsWiped == set.waterDrops.count()) set.celebrateFace();
 }

@@ -108,6 +108,15 @@ TEST_P(MackupTest, AToolGoesBackWhenItsTouchIsCancelledOrThePageIsTurned) {
     EXPECT_FALSE(game.sees(kBlusher.tool));
 }
 
+TEST_P(MackupTest, AToolSlidesOutWithItsPage) {
+    chooseFirstColour(kBlusher);
+    const auto gap = [this] { return game.all(kBlusher.tool)[0].box.x - game.all(kBlusher.icon)[0].box.x; };
+    const float atRest = gap();
+    game.tap("Next.png", 0.22);
+    EXPECT_FALSE(game.sees(kBlusher.icon));
+    EXPECT_LT(gap(), atRest);
+}
+
 TEST_P(MackupTest, TheBottomPanelHidesWhileTheSidePanelStillWorks) {
     game.tap("Mackup_PanleDown.png", 0.5);
     EXPECT_FALSE(game.sees("Panel_Hair.png"));

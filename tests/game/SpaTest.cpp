@@ -105,6 +105,15 @@ TEST_F(SpaTest, LatherStaysWhenTheFingerLiftsOnTheFinishingMove) {
     EXPECT_GT(difference(game.colorAt(kRightCheek), bare), kPlainlyDifferent);
 }
 
+TEST_F(SpaTest, APimpleStaysUntilTheLatherCoversIt) {
+    const Vec2 pimple{512.86f, 453.65f};
+    const Color before = game.colorAt(pimple);
+    carry("Soap_Thumb1.png", kLeftCheek);
+    EXPECT_LT(difference(game.colorAt(pimple), before), 5);
+    carry("Soap_Thumb1.png", pimple);
+    EXPECT_GT(difference(game.colorAt(pimple), before), kPlainlyDifferent);
+}
+
 TEST_F(SpaTest, APageTurnThrowsAwayTheWorkInProgress) {
     const Color bare = game.colorAt(kLeftCheek);
     carry("Soap_Thumb1.png", kLeftCheek);

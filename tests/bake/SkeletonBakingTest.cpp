@@ -90,10 +90,11 @@ TEST_F(SkeletonBaking, ASlotIsHiddenWithItsLeaderWhereverThatHasMoved) {
 TEST_F(SkeletonBaking, AModelPosesWithoutBeingBaked) {
     writeRows(R"(<picture file="still.png" size="200 300"><pose skeleton="Doll"/></picture>)");
     write("cast/doll.xml", fmt::format(R"(<cast><model name="Doll"><use href="#arms"/>
-        <setup><key bone="handL" y="-30"/></setup></model>{}</cast>)", kArms));
+        <setup><key bone="handL" y="-30"/></setup></model>{}</cast>)",
+                                       kArms));
     ASSERT_THAT(bake().errors, IsEmpty());
     EXPECT_FALSE(std::filesystem::exists(baked("Doll.json")));
-    EXPECT_EQ(Image::load(baked("still.png")).paintedBounds(128), engine::Rect(30, 20, 140, 50));
+    EXPECT_EQ(Image::load(baked("still.png")).pixel(40, 30), engine::Color::hex(0xff0000));
 }
 
 TEST_F(SkeletonBaking, KeysLayerRepeatAndAlternateSides) {

@@ -44,9 +44,26 @@ TEST(CastTest, DancersKeepToTheirOwnGround) {
     }
 }
 
+// The scene moves a walker steadily on; a sole that is down must move back just as fast.
+TEST(CastTest, WalkersFeetDoNotSlide) {
+    constexpr Vec2 kSole{20, 0};
+    for (const auto& [name, speed] : {std::pair{"boy", 180 / 0.7F}, {"girl", 250 / 0.36F}}) {
+        const SkeletonData data = baked(name);
+        const Animation& walk = data.animations.at(indexOf(data.animations, "Walk").value());
+        const auto soleAt = [&](float progress) {
+            const auto bones = placeBones(data, poseAt(data, walk, progress));
+            return bones[indexOf(data.bones, "footNear").value()].frame.apply(kSole) +
+                   Vec2{speed * progress * walk.duration, 0};
+        };
+        for (const float progress : {0.2F, 0.25F, 0.3F}) {
+            EXPECT_LT(soleAt(progress).distanceTo(soleAt(0.15F)), 2) << name << " at " << progress;
+        }
+    }
+}
+
 TEST(CastTest, EveryLoopEndsAsItBegins) {
     for (const char* name : {"Talking Boy", "Talking Girl", "Sangeet_Granny", "SangeetBoy", "Sangeet_Girl",
-                             "Sangeet_Men", "Mom"}) {
+                             "Sangeet_Men", "Mom", "Reception", "boy", "girl"}) {
         const SkeletonData data = baked(name);
         ASSERT_FALSE(data.animations.empty()) << name;
         for (const Animation& animation : data.animations) {

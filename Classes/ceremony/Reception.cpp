@@ -20,6 +20,7 @@ constexpr Walker::Gait kGirl{.skeleton = "girl", .skeletonScale = 0.36f, .turnar
 constexpr int kPanelZ = 100;
 
 constexpr float kBiteTime = 1.6f;
+constexpr float kShowerAboveWindow = 10;
 constexpr float kProgressPerBite = 20;
 constexpr float kProgressTime = 0.4f;
 constexpr float kPhotoDelay = 1.6f;
@@ -74,7 +75,7 @@ void Reception::startBite() {
     background->runAction(delay(kBiteTime));
     playTap();
     crunchSoundId = audio().playEffect("effect_crunch.mp3");
-    flowerShower->setPositionY(windowSize().height + 10);
+    flowerShower->setPositionY(windowSize().height + kShowerAboveWindow);
     eating = true;
     couple->clearTracks();
     couple->setAnimation(kGestureTrack, coupleAnimations[eatIndex], /*loop=*/false);

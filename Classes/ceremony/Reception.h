@@ -76,13 +76,18 @@ private:
 
     std::optional<Walker> boyWalker;
     std::optional<Walker> girlWalker;
-    const Guest boy{boyWalker,
-                    boyCheckOn,
-                    &Reception::CharacterCome,
-                    &Reception::setHint,
-                    &Reception::SetCheck,
-                    &Reception::Check,
-                    &Reception::ResetHint};
-    const Guest girl{girlWalker,          girlCheckOn,           &Reception::GirlCome, &Reception::GirlHint,
-                     &Reception::SetGirl, &Reception::GirlCheck, &Reception::GirlReset};
+    const Guest boy{.walker = boyWalker,
+                    .checkOn = boyCheckOn,
+                    .come = &Reception::CharacterCome,
+                    .lookBack = &Reception::setHint,
+                    .switchWatch = &Reception::SetCheck,
+                    .check = &Reception::Check,
+                    .resume = &Reception::ResetHint};
+    const Guest girl{.walker = girlWalker,
+                     .checkOn = girlCheckOn,
+                     .come = &Reception::GirlCome,
+                     .lookBack = &Reception::GirlHint,
+                     .switchWatch = &Reception::SetGirl,
+                     .check = &Reception::GirlCheck,
+                     .resume = &Reception::GirlReset};
 };

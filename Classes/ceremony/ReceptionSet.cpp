@@ -12,10 +12,18 @@ enum ZOrder { kPhotographerZ = 6, kFailZ = 20, kBlankPhotoZ = 21, kPhotoZ = 25, 
 constexpr const char* kFont = "CHERRYSWASH-BOLD.TTF";
 constexpr const char* kFailText =
     "Oops!! Relex, Breathe, Go with the flow and eat chocolate. sure you will win";
+constexpr float kFailTextSize = 35;
+constexpr float kFailTextWidth = 400;
+constexpr Color kFailInk{151, 16, 19};
 
 constexpr float kPlateY = 879.89f;
+constexpr float kNameWidth = 300;
+constexpr Vec2 kNameLift{0, 25};
+constexpr Color kNameInk{255, 4, 18};
 constexpr float kFullNameSize = 35;
-constexpr std::size_t kLongName = 7;
+constexpr float kLongNameSize = 20;
+constexpr float kVeryLongNameSize = 13;
+constexpr std::size_t kLongName = 7;  // Bytes.
 constexpr std::size_t kVeryLongName = 11;
 constexpr float kLongNameTilt = 20;
 
@@ -35,11 +43,12 @@ Label* addText(Node* parent, const std::string& text, float size, float width, V
 
 float sizeToFit(const std::string& name) {
     if (name.size() < kLongName) return kFullNameSize;
-    return name.size() < kVeryLongName ? 20 : 13;
+    return name.size() < kVeryLongName ? kLongNameSize : kVeryLongNameSize;
 }
 
 Label* addName(Sprite* plate, const std::string& name, float size) {
-    Label* label = addText(plate, name, size, 300, plate->contentSize().centre() + Vec2{0, 25}, {255, 4, 18});
+    Label* label =
+        addText(plate, name, size, kNameWidth, plate->contentSize().centre() + kNameLift, kNameInk);
     if (name.size() >= kLongName) label->setRotation(kLongNameTilt);
     return label;
 }
@@ -98,7 +107,7 @@ void ReceptionSet::addPhotographer() {
 void ReceptionSet::addFailPanel() {
     failOverlay = addHidden(this, "Black.png", windowCentre(), 1, kFailZ);
     failPanel = addSprite(this, "recption_panel.png", windowCentre(), kFailZ);
-    addText(failPanel, kFailText, 35, 400, {271.19f, 378.22f}, {151, 16, 19});
+    addText(failPanel, kFailText, kFailTextSize, kFailTextWidth, {271.19f, 378.22f}, kFailInk);
     resetButton = addSprite(this, "Reset.png", {515.78f, 349.27f}, kFailZ);
     levelButton = addSprite(this, "Level.png", {253.71f, 349.27f}, kFailZ);
     for (Sprite* part : {failPanel, resetButton, levelButton}) part->setScale(0);

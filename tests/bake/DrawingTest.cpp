@@ -85,6 +85,7 @@ TEST_F(Drawings, RepeatsPaintWhereTheyShould) {
         {R"(<for k="2-3,5"><use href="#pin" y="{k*10}"/></for>)", {0, 19, 10, 32}},
         {R"(<taper d="M0 0H50" width="4 10 4"/>)", {-2, -5, 54, 10}},
         {R"(<fit box="0 0 50 50"><use href="#pin" x="900" y="-300"/></fit>)", {0, 20, 50, 10}},
+        {R"(<flat box="4 10 40 30"><use href="#pin" y="20"/></flat>)", {4, 19, 6, 2}},
     };
     for (const auto& [body, expected] : cases) {
         const Rect bounds = draw(body)->paintedBounds();

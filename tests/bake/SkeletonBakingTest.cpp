@@ -65,13 +65,14 @@ TEST_F(SkeletonBaking, PicturesAreMirroredTrimmedAndPackedWithoutUnusedSpares) {
 
 TEST_F(SkeletonBaking, APictureShowsAPoseAndFollowsChangesToIt) {
     writeRows(
-        R"(<picture file="still.png" size="600 1200"><pose skeleton="Doll" animation="Wave" at="1"/></picture>)");
+        R"(<picture file="still.png" size="600 1200"><pose skeleton="Doll" animation="Wave" at="1" hide="*" except="handL"/></picture>)");
     for (const auto& [turn, x, y] : {std::tuple{90, 40, 90}, {180, 260, -110}}) {
         const auto wave = fmt::format(
             R"(<animation name="Wave" seconds="2"><key bone="armL" turn="0 {}"/></animation>)", turn);
         ASSERT_THAT(bakeDoll(wave).errors, IsEmpty());
         EXPECT_EQ(Image::load(baked("still.png")).pixel(x, y + 200), engine::Color::hex(0xff0000)) << turn;
     }
+    EXPECT_LT(Image::load(baked("still.png")).paintedBounds().width, 30);
     EXPECT_THAT(bakeDoll("").errors, ElementsAre(HasSubstr("there is no animation \"Wave\"")));
 }
 

@@ -113,6 +113,17 @@ const std::vector<Statement>& movesOf(const Script& script, const std::optional<
     return script.animations[*animation].moves;
 }
 
+/// Stands in for the game where it chooses an outfit by hiding slots.
+void hideSlots(Attributes& attributes, SkeletonData& data) {
+    const auto hidden = split(attributes.take("hide").value_or(""), ",");
+    const auto kept = split(attributes.take("except").value_or(""), ",");
+    for (engine::Slot& slot : data.slots) {
+        const auto matches = [&](const std::string& glob) { return matchesGlob(slot.name, glob); };
+        if (std::ranges::any_of(hidden, matches) && std::ranges::none_of(kept, matches))
+            slot.setup.attachment = engine::kNoIndex;
+    }
+}
+
 /// The setup pose, painted from an atlas as the game would paint it.
 Drawing::Bitmap paintSetup(SkeletonData data, const std::map<std::string, DrawingPtr>& drawings,
                            float density) {
@@ -133,9 +144,8 @@ DrawingPtr drawPose(Studio& studio, Attributes& attributes) {
     const auto seconds = static_cast<float>(attributes.takeNumber("at", 0));
     const auto density = static_cast<float>(attributes.takeNumber("density", script.density));
     const Rig rig(studio, script.rig);
-    const auto data =
-        setUpAs(rig.data,
-                Motion(rig.data).add(script.always).add(moves).poseAt(seconds));
+    auto data = setUpAs(rig.data, Motion(rig.data).add(script.always).add(moves).poseAt(seconds));
+    hideSlots(attributes, data);
     return Drawing::deferred(keyOf(data, density),
                              [=, drawings = rig.drawings] { return paintSetup(data, drawings, density); });
 }

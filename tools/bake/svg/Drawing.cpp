@@ -98,6 +98,12 @@ DrawingPtr Drawing::cropped(const DrawingPtr& content, const Rect& view, engine:
     return of(std::move(markup));
 }
 
+DrawingPtr Drawing::flattened(const DrawingPtr& content, const Rect& box) {
+    return deferred(hashOf(textOf(box), content->hash()), [content, box] {
+        return Bitmap{content->render(box, static_cast<int>(box.width), static_cast<int>(box.height)), box};
+    });
+}
+
 DrawingPtr Drawing::deferred(std::uint64_t key, std::function<Bitmap()> paint) {
     auto drawing = std::make_shared<Drawing>(Markup{std::to_string(key)}, std::nullopt);
     drawing->deferredText_ =

@@ -50,6 +50,8 @@ public:
     [[nodiscard]] static DrawingPtr fitted(const DrawingPtr& content, const Rect& box);
     /// What `content` shows within `view`, scaled to `size` and centred on (0, 0).
     [[nodiscard]] static DrawingPtr cropped(const DrawingPtr& content, const Rect& view, engine::Size size);
+    /// What `content` shows within `box`, as a bitmap of one pixel to a unit.
+    [[nodiscard]] static DrawingPtr flattened(const DrawingPtr& content, const Rect& box);
     /// A bitmap that is painted when first rendered. `key` is a hash of all that it depends on.
     [[nodiscard]] static DrawingPtr deferred(std::uint64_t key, std::function<Bitmap()> paint);
 

@@ -89,6 +89,7 @@ void Expander::dispatch(Subject& subject) {
     if (name == "mirror") return addMirror(subject);
     if (name == "taper") return addTaper(subject);
     if (name == "fit") return addFit(subject);
+    if (name == "flat") return addFlat(subject);
     if (name == "picture") return addPicture(subject);
     if (name == "pose") return addPose(subject);
     if (subject.element.node == subject.element.file->root().node) return addFile(subject);
@@ -156,6 +157,13 @@ void Expander::addFit(Subject& subject) {
     const auto box = toRect(subject.attributes.takeRequired("box"));
     open("g", subject);
     markup_.use(Drawing::fitted(childrenOf(subject), box));
+    close("g");
+}
+
+void Expander::addFlat(Subject& subject) {
+    const auto box = toRect(subject.attributes.takeRequired("box"));
+    open("g", subject);
+    markup_.use(Drawing::flattened(childrenOf(subject), box));
     close("g");
 }
 

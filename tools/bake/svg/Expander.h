@@ -36,6 +36,7 @@ private:
     void addMirror(Subject& subject);
     void addTaper(Subject& subject);
     void addFit(Subject& subject);
+    void addFlat(Subject& subject);
     void addPicture(Subject& subject);
     void addPose(Subject& subject);
     void addFile(Subject& subject);

@@ -37,7 +37,7 @@ TEST_P(MandapOnScreen, TheSixChoicesCountOnceAndAreThereOnTheNextVisit) {
     EXPECT_EQ(game.completions(), 1);
     chooseThumb(game, "mandup_kund_thumb2.png");
     EXPECT_EQ(game.completions(), 1);
-    EXPECT_TRUE(game.sees("Level.png"));
+    EXPECT_TRUE(game.seesSettingsOpen());
     EXPECT_THAT((std::array{WallNo, CarpetNo, PillerNo, CurtainNo, DecortionNo, KundNo}),
                 ElementsAre(2, 3, 4, 5, 2, 2));
 

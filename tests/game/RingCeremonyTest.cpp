@@ -31,7 +31,7 @@ TEST_P(RingCeremonyOnScreen, TheEighthPairCompletesTheLevelOnce) {
     EXPECT_FALSE(game.sees("RingCere_7.png"));
     EXPECT_EQ(game.completions(), 0);
     pickPair(game, 8);
-    EXPECT_TRUE(game.sees("Level.png"));
+    EXPECT_TRUE(game.seesSettingsOpen());
 
     std::ignore = game.heard();
     finishRingCeremony(game);

@@ -60,7 +60,7 @@ TEST_P(SangeetOnScreen, WhoeverIsLastCanBeTappedAndCompletesTheVisitOnce) {
 
         finishSangeet(game);
         EXPECT_THAT(game.takeLog(), Contains("teeemp 4"));
-        EXPECT_TRUE(game.sees("Level.png"));
+        EXPECT_TRUE(game.seesSettingsOpen());
         EXPECT_EQ(game.completions(), visits);
     }
 }

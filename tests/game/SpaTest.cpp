@@ -57,7 +57,7 @@ TEST_P(SpaOnScreen, EveryToolSparklesAndTheVisitCountsOnce) {
     finishSpa(game);
     EXPECT_EQ(sparkles(), 20);
     EXPECT_EQ(game.completions(), 1);
-    EXPECT_TRUE(game.sees("Level.png"));
+    EXPECT_TRUE(game.seesSettingsOpen());
     EXPECT_THAT(engine::audio().loopingEffects(), IsEmpty());
     for (const char* gone : {"Eye_dirtleft.png", "Spa_left_eybro1.png", "Spa_Water_drop.png"}) {
         EXPECT_FALSE(game.sees(gone)) << gone;

@@ -58,7 +58,7 @@ TEST_P(TalkingOnScreen, EveryLineFitsItsBubbleAndTheLastCompletesTheLevelOnce) {
     }
     EXPECT_TRUE(game.sees("Yes i do."));
     EXPECT_TRUE(game.sees(kDimSend));
-    EXPECT_TRUE(game.sees("Level.png"));
+    EXPECT_TRUE(game.seesSettingsOpen());
     EXPECT_EQ(game.completions(), 1);
     EXPECT_THAT(audio().loopingEffects(), IsEmpty());
 }

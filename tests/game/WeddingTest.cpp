@@ -73,8 +73,9 @@ TEST_P(WeddingOnScreen, IsHeldOnThePlayersOwnMandapWithHerOwnBrideAndCountsOnce)
     }
 
     finishWedding(game);
+    game.wait(1);
     EXPECT_EQ(game.completions(), 4);
-    EXPECT_TRUE(game.sees("Level.png"));
+    EXPECT_TRUE(game.seesSettingsOpen());
     EXPECT_THAT(buttonOpacities(game), ElementsAre(150, 150, 150));
     finishWedding(game);
     EXPECT_EQ(game.completions(), 4);

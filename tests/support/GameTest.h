@@ -19,6 +19,8 @@ public:
     /// Those that are visible, not fully faded, and have their centre in the window.
     [[nodiscard]] std::vector<playtest::NodeInfo> inView(const std::string& name) const;
     [[nodiscard]] bool sees(const std::string& name) const { return !inView(name).empty(); }
+    /// Of the settings buttons only Music starts hidden; the others merely lie under the gear.
+    [[nodiscard]] bool seesSettingsOpen() const { return sees("Music-on.png") || sees("Music-off.png"); }
     /// The front-most one in view. Throws when there is none.
     [[nodiscard]] playtest::NodeInfo find(const std::string& name) const;
     [[nodiscard]] engine::Vec2 centreOf(const std::string& name) const { return find(name).box.centre(); }

@@ -27,7 +27,7 @@ void finishWedding(Player& player) {
     if (player.sees("Shoe-hide.png")) {
         // The settings buttons fan out over one of the hiding spots.
         player.wait(1.2);
-        if (player.sees("Level.png")) player.tap("Setting.png", 1.2);
+        if (player.seesSettingsOpen()) player.tap("Setting.png", 1.2);
         player.tap("Shoe-hide.png");
     }
     player.tap("Mala_btn.png", kRiteTime);

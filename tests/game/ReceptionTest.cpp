@@ -1,0 +1,201 @@
+#include <algorithm>
+
+#include "Classes/common/LookState.h"
+#include "Classes/common/Stage.h"
+#include "Classes/common/StoredKeys.h"
+#include "engine/scene/ProgressTimer.h"
+#include "tests/support/Nodes.h"
+#include "tests/support/Walkthroughs.h"
+#include "tests/support/walkthroughs/Ceremonies.h"
+
+using engine::Vec2;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+namespace {
+
+constexpr const char* kCouple = "Reception.json";
+constexpr const char* kCaught = "sounds_heroboyashamed.mp3";
+
+void waitUntil(Player& game, const std::function<bool()>& happened) {
+    for (int frame = 0; frame < 60 * 60 && !happened(); ++frame) game.step();
+    ASSERT_TRUE(happened());
+}
+
+void getCaught(Player& game) {
+    waitUntil(game, [] { return !isAnyoneStaring(); });
+    waitUntil(game, isAnyoneStaring);
+    game.tap(kCouple, 1.7);
+}
+
+void lose(Player& game) {
+    for (std::size_t lives = 3; lives > 0; --lives) {
+        EXPECT_EQ(game.inView("Reception_Life.png").size(), lives);
+        EXPECT_FALSE(game.sees("recption_panel.png"));
+        getCaught(game);
+    }
+    EXPECT_TRUE(game.sees("recption_panel.png"));
+}
+
+/// The settings panel, in front, has a button with the same picture.
+void pressFailLevel(Player& game) {
+    game.tap(game.inView("Level.png").front().box.centre());
+    game.wait(0.5);
+}
+
+float progress() {
+    return nodeShowing<engine::ProgressTimer>("Reception_Fill.png").percentage();
+}
+
+std::vector<std::string> wornSlots() {
+    std::vector<std::string> slots{"Body", "Hair/DF"};
+    for (const char* kind :
+         {"Dress/Dress_{}", "Hair/{}", "Bindi/{}", "Tikka/{}", "Nosering/{}", "Necklace/{}", "Earring/{}"}) {
+        for (int item = 1; item <= 10; ++item) slots.push_back(numbered(kind, item));
+    }
+    std::erase(slots, "Dress/Dress_1");
+    std::erase_if(slots, [](const std::string& slot) { return !characterOf(kCouple).showsSlot(slot); });
+    return slots;
+}
+
+void setNames(const std::string& groom, const std::string& bride) {
+    engine::director().settings().setText(kGroomNameKey, groom);
+    engine::director().settings().setText(kBrideNameKey, bride);
+}
+
+bool showsNameInk(Player& game, Vec2 layerPoint) {
+    const Vec2 centre = game.inWindow(layerPoint);
+    const engine::Image frame = game.screenshot();
+    const auto row = frame.row(frame.height() - static_cast<int>(centre.y));
+    const int column = static_cast<int>(centre.x) * frame.width() / 768;
+    return std::any_of(&row[column - 30], &row[column + 30], [](engine::Color pixel) {
+        return difference(pixel, {255, 4, 18}) < 20;
+    });
+}
+
+class ReceptionOnScreen : public BothScreensTest {};
+ON_BOTH_SCREENS(ReceptionOnScreen);
+
+class ReceptionTest : public GameTest {
+protected:
+    void SetUp() override { game.openLevel(13); }
+};
+
+TEST_P(ReceptionOnScreen, AWinCountsOnceAndIsPhotographedWithTheChosenLookAndBothNames) {
+    game.openLevel(12);
+    finishReceptionDressup(game);
+    setNames("Mohan", "Meena");
+    game.openLevel(13);
+    finishReception(game);
+
+    EXPECT_EQ(game.completions(), 2);
+    EXPECT_THAT(game.heard(), Contains("effect_clap.mp3").Times(1));
+    EXPECT_THAT(wornSlots(),
+                IsSupersetOf({numbered("Hair/{}", Rec_Hair_No), numbered("Tikka/{}", Rec_Tikka_No)}));
+    EXPECT_TRUE(showsNameInk(game, {133, 802}));
+    EXPECT_TRUE(showsNameInk(game, {651, 802}));
+    EXPECT_FALSE(game.sees("photo_mom.png"));
+
+    game.tap(kCouple, 10);
+    EXPECT_EQ(game.completions(), 2);
+    game.tap("Level.png");
+    EXPECT_EQ(game.sceneName(), "Level_Screen");
+}
+
+TEST_P(ReceptionOnScreen, ThreeCatchesLoseAndBothFailButtonsWork) {
+    game.openLevel(13);
+    lose(game);
+    std::ignore = game.heard();
+    game.tap(kCouple, 2);
+    EXPECT_THAT(game.heard(), IsEmpty());
+
+    game.tap("Reset.png");
+    pressFailLevel(game);  // Too late: the first choice holds.
+    ASSERT_EQ(game.sceneName(), "Reception");
+    lose(game);
+    pressFailLevel(game);
+    EXPECT_EQ(game.sceneName(), "Level_Screen");
+    EXPECT_EQ(game.completions(), 0);
+}
+
+TEST_F(ReceptionTest, TheBrideWearsOnlyWhatWasChosen) {
+    EXPECT_THAT(wornSlots(), ElementsAre("Body", "Hair/DF"));
+    Rec_Dress_No = 5;
+    Rec_Hair_No = 4;
+    Rec_Bindi_No = 1;
+    Rec_Tikka_No = kNoItem;
+    Rec_NoseRing_No = 2;
+    Rec_Necklase_No = 10;
+    Rec_Earing_No = 7;
+    game.openLevel(13);
+    EXPECT_THAT(wornSlots(),
+                ElementsAre("Dress/Dress_5", "Hair/4", "Bindi/1", "Nosering/2", "Necklace/10", "Earring/7"));
+}
+
+TEST_F(ReceptionTest, LongNamesAreTiltedAndOnlyTheGroomsShrinks) {
+    const auto labelsOf = [this](const std::string& name) {
+        setNames(name, name);
+        game.openLevel(13);
+        const std::vector<playtest::NodeInfo> labels = game.all(name);
+        return std::pair{labels.at(0).box.height, labels.at(1).box.height};
+    };
+    const auto [groom6, bride6] = labelsOf("Vikram");
+    const auto [groom7, bride7] = labelsOf("Abhinav");
+    const auto [groom10, bride10] = labelsOf("Siddhartha");
+    const auto [groom11, bride11] = labelsOf("Ramakrishna");
+    EXPECT_EQ(groom6, bride6);
+    EXPECT_GT(bride7, 2 * bride6);
+    EXPECT_EQ(bride11, bride7);
+    EXPECT_LT(groom7, bride7);
+    EXPECT_EQ(groom10, groom7);
+    EXPECT_LT(groom11, groom10);
+}
+
+TEST_F(ReceptionTest, AnUnseenBiteCountsAndOneThatALookInterruptsDoesNot) {
+    game.tap(kCouple, 0.8);  // Nobody looks in the first two seconds.
+    game.tap(kCouple, 0.85);
+    EXPECT_THAT(game.heard(), ElementsAre("tap.mp3", "effect_crunch.mp3"));
+    EXPECT_THAT(game.takeLog(), Contains("EatIndex 3"));
+
+    getCaught(game);
+    EXPECT_THAT(game.heard(), Contains(kCaught).Times(1));
+    EXPECT_FLOAT_EQ(progress(), 20);
+    game.tap(kCouple);
+    EXPECT_EQ(characterOf(kCouple).currentAnimation(1), "Eat_2");
+}
+
+TEST_F(ReceptionTest, ATapAfterTheFifthBiteDoesNothing) {
+    for (int bite = 0; bite < 300 && std::ranges::count(game.takeLog(), "EatIndex 7") == 0; ++bite) {
+        if (game.sees("Reset.png")) game.tap("Reset.png", 0.6);
+        tryABite(game);
+    }
+    std::ignore = game.heard();
+    game.tap(kCouple, 1);
+    EXPECT_THAT(game.heard(), IsEmpty());
+    EXPECT_FLOAT_EQ(progress(), 100);
+    EXPECT_EQ(game.completions(), 0);
+    game.wait(0.7);
+    EXPECT_EQ(game.completions(), 1);
+}
+
+TEST_F(ReceptionTest, EachGuestStopsOnceEachWayInFullViewRoundAfterRound) {
+    for (const char* walker : {kBoyWalker, kGirlWalker}) {
+        game.openLevel(13);
+        for (int stop = 0; stop < 12; ++stop) {
+            SCOPED_TRACE(std::string(walker) + numbered(", stop {}", stop));
+            waitUntil(game, [walker] { return isStaring(walker); });
+            const engine::SkeletonNode& guest = characterOf(walker);
+            const float x = guest.position().x;
+            EXPECT_EQ(guest.scaleX(), stop % 2 == 0 ? 1 : -1);
+            EXPECT_NEAR(x, 400, 260);
+            game.wait(1.4);
+            EXPECT_EQ(guest.position().x, x);
+            game.wait(0.2);
+            EXPECT_FALSE(isStaring(walker));
+        }
+    }
+}
+
+}  // namespace

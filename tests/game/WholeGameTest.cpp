@@ -2,6 +2,7 @@
 #include "Classes/common/Stage.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "tests/support/Walkthroughs.h"
+#include "tests/support/walkthroughs/Dressing.h"
 
 using namespace engine;
 
@@ -36,8 +37,13 @@ protected:
         }
     }
 
+    void chooseAnotherGown() {
+        openCategory(game, "dress_Panel_thumb_Dress2.png");
+        game.tap("Reception_dressup_dress_thumb3.png");
+    }
+
     static void expectTheChosenGown() {
-        EXPECT_NE(Rec_Dress_No, 1);
+        EXPECT_EQ(Rec_Dress_No, 3);
         director().runningScene()->forEachInDrawOrder([](Node& node) {
             if (node.contentName() != "Reception.json") return;
             auto& couple = dynamic_cast<SkeletonNode&>(node);
@@ -58,6 +64,7 @@ TEST_P(WholeGame, FromTheSplashThroughAllThirteenLevelsByTouchesAlone) {
         if (game.sceneName() == "Wedding") expectTheChosenWedding();
         if (game.sceneName() == "Reception") expectTheChosenGown();
         finishLevel(game, level);
+        if (game.sceneName() == "Reception_Dressup") chooseAnotherGown();
         game.wait(1.5);
         ASSERT_EQ(game.completions(), level);
         game.tap("Level.png", 1);

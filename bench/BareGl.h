@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/math/Geometry.h"
-#include "engine/render/GlHandle.h"
+#include "engine/platform/Handle.h"
 
 /// The yardstick: textured, blended quads from a ready-made buffer, in one draw call and with no engine code.
 class BareQuads {
@@ -27,9 +27,9 @@ private:
     unsigned program_;
     unsigned texture_;
     int vertexCount_;
-    engine::GlHandle buffer_;
-    engine::GlHandle paint_;
-    engine::GlHandle framebuffer_;
+    engine::Handle buffer_;
+    engine::Handle paint_;
+    engine::Handle framebuffer_;
 };
 
 /// How long `work` takes, with all the drawing that it asks for.

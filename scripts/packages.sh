@@ -1,4 +1,4 @@
-# The Debian 12 packages that ./play and ./test need, and a function that installs the missing ones.
+# The Debian 12 packages that ./play, ./test and scripts/tidy need, and a function that installs the missing ones.
 
 game_packages=(
     g++ cmake ninja-build pkgconf
@@ -14,6 +14,8 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev openjdk-17-jdk-headless
     xvfb xdotool
 )
+
+tidy_packages=(clang-tidy-22)
 
 install_missing() {
     local package missing=() as_root=()

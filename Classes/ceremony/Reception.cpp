@@ -137,12 +137,12 @@ void Reception::startGuests() {
 }
 
 void Reception::come(const Guest& guest) {
-    scheduleOnce(guest.lookBack, guest.walker->walkIn());
+    scheduleOnce(guest.lookBack, guest.walker.value().walkIn());
 }
 
 void Reception::lookBack(const Guest& guest) {
     if (!cameraBusy) flashCamera();
-    guest.walker->lookBack();
+    guest.walker.value().lookBack();
     scheduleOnce(guest.resume, kWatchTime);
     scheduleOnce(guest.switchWatch, kWatchDelay);
 }
@@ -180,10 +180,10 @@ void Reception::catchBite(const Guest& guest) {
 
 void Reception::resume(const Guest& guest) {
     if (guest.checkOn) switchWatch(guest);
-    if (guest.walker->isOnWayOut()) {
-        scheduleOnce(guest.lookBack, guest.walker->walkOn());
+    if (guest.walker.value().isOnWayOut()) {
+        scheduleOnce(guest.lookBack, guest.walker.value().walkOn());
     } else {
-        scheduleOnce(guest.come, guest.walker->walkOff());
+        scheduleOnce(guest.come, guest.walker.value().walkOff());
     }
 }
 

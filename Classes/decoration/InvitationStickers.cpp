@@ -64,13 +64,11 @@ void InvitationStickers::raise(Sprite* sticker) {
 
 bool InvitationStickers::grab(Vec2 point) {
     const auto [lower, upper] = std::ranges::minmax(pictureSticker, textSticker, {}, &Node::zOrder);
-    for (Sprite* sticker : {upper, lower}) {
-        if (!showsAt(sticker, point)) continue;
-        held = sticker;
-        raise(sticker);
-        return true;
-    }
-    return false;
+    Sprite* sticker = showsAt(upper, point) ? upper : lower;
+    if (!showsAt(sticker, point)) return false;
+    held = sticker;
+    raise(sticker);
+    return true;
 }
 
 void InvitationStickers::collect(const Touch& touch, Vec2 point) {

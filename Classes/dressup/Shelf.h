@@ -50,7 +50,7 @@ struct Column {
 struct Spacing {
     Column first;
     Column last;
-    std::optional<float> noneY = {};  ///< Takes the none thumbnail out of its column, to this height.
+    std::optional<float> noneY;  ///< Takes the none thumbnail out of its column, to this height.
     Column middle = first;
 };
 

@@ -30,7 +30,7 @@ Size designResolutionFor(Size surface) {
 
 void vivahMain() {
     logInfo("main: starting {}", kApplicationName);
-    static AppDelegate delegate;
+    static AppDelegate delegate;  // NOLINT(misc-const-correctness): hosts reach it as the current one
 }
 
 bool AppDelegate::onLaunch() {

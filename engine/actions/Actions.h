@@ -8,8 +8,8 @@
 #include "engine/actions/Action.h"
 #include "engine/math/Geometry.h"
 
-/// The actions that scenes are written in. Durations are seconds and come first; angles are degrees,
-/// clockwise.
+/// The actions that scenes are written in.
+/// Durations are seconds and come first; angles are degrees, clockwise.
 namespace engine {
 
 /// Changes something about a node over time.

@@ -97,7 +97,7 @@ Tween jumpBy(float duration, Vec2 distance, float height, int jumps) {
 Tween rotateBy(float duration, float angle) {
     return {duration, [angle](Node& node) {
                 // Whole turns are dropped, so that an endless spin keeps its precision.
-                return [&node, angle, from = std::fmod(node.rotation(), 360.0f)](float t) {
+                return [&node, angle, from = std::fmod(node.rotation(), kFullTurn)](float t) {
                     node.setRotation(from + angle * t);
                 };
             }};

@@ -55,7 +55,7 @@ struct Audio::State {
             return true;
         } catch (const std::runtime_error& error) {
             badFiles.insert(file);
-            logError("Cannot play \"{}\": {}", file, error.what());
+            logError("cannot play the sound {}: {}", file, error.what());
             return false;
         }
     }
@@ -100,6 +100,11 @@ struct Audio::State {
         std::vector<float> stereo(2 * static_cast<std::size_t>(frames));
         mixer.render(stereo);
         listener(stereo);
+    }
+
+    void setMusicPaused(bool paused) {
+        if (music) music->setPaused(paused);
+        settleDevice();
     }
 
     /// Lets the device rest while everything is paused, as it is behind a minimised window.
@@ -164,7 +169,7 @@ void Audio::resumeAllEffects() {
 }
 
 void Audio::setEffectsVolume(float volume) {
-    use().effectsVolume = std::clamp(volume, 0.f, 1.f);
+    use().effectsVolume = std::clamp(volume, 0.0f, 1.0f);
     for (Voice& voice : state_->voices) voice.source.setGain(voice.gain * state_->effectsVolume);
 }
 
@@ -186,17 +191,15 @@ void Audio::stopMusic() {
 }
 
 void Audio::pauseMusic() {
-    if (use().music) state_->music->setPaused(true);
-    state_->settleDevice();
+    use().setMusicPaused(true);
 }
 
 void Audio::resumeMusic() {
-    if (use().music) state_->music->setPaused(false);
-    state_->settleDevice();
+    use().setMusicPaused(false);
 }
 
 void Audio::setMusicVolume(float volume) {
-    use().musicVolume = std::clamp(volume, 0.f, 1.f);
+    use().musicVolume = std::clamp(volume, 0.0f, 1.0f);
     if (state_->music) state_->music->setVolume(state_->musicVolume);
 }
 

@@ -10,7 +10,7 @@ using ffmpeg::check;
 
 namespace {
 
-/// Encoders state lengths a little loosely.
+/// Encoders state lengths a little loosely, so a file may fall short by one part in this many.
 constexpr int kMissingOneIn = 50;
 
 ffmpeg::Input openInput(const std::filesystem::path& path) {
@@ -105,8 +105,9 @@ void Decoder::appendFrame(Samples& samples) {
     converted->sample_rate = Audio::kSampleRate;
     av_channel_layout_default(&converted->ch_layout, channels_);
     check(swr_convert_frame(resampler_.get(), converted.get(), frame_.get()));
-    const auto* first = reinterpret_cast<const std::int16_t*>(converted->data[0]);
-    samples.insert(samples.end(), first, first + converted->nb_samples * channels_);
+    const std::span sound(reinterpret_cast<const std::int16_t*>(converted->data[0]),
+                          static_cast<std::size_t>(converted->nb_samples) * channels_);
+    samples.insert(samples.end(), sound.begin(), sound.end());
 }
 
 }  // namespace engine

@@ -7,24 +7,17 @@ extern "C" {
 }
 
 #include <array>
-#include <memory>
 #include <stdexcept>
+
+#include "engine/platform/Owned.h"
 
 namespace engine::ffmpeg {
 
-template <auto free>
-struct Freer {
-    template <typename T>
-    void operator()(T* handle) const {
-        free(&handle);
-    }
-};
-
-using Input = std::unique_ptr<AVFormatContext, Freer<avformat_close_input>>;
-using Codec = std::unique_ptr<AVCodecContext, Freer<avcodec_free_context>>;
-using Packet = std::unique_ptr<AVPacket, Freer<av_packet_free>>;
-using Frame = std::unique_ptr<AVFrame, Freer<av_frame_free>>;
-using Resampler = std::unique_ptr<SwrContext, Freer<swr_free>>;
+using Input = Owned<AVFormatContext, avformat_close_input>;
+using Codec = Owned<AVCodecContext, avcodec_free_context>;
+using Packet = Owned<AVPacket, av_packet_free>;
+using Frame = Owned<AVFrame, av_frame_free>;
+using Resampler = Owned<SwrContext, swr_free>;
 
 /// Passes a result on, or throws the reason if it is an error code.
 inline int check(int result) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -16,11 +17,11 @@ namespace engine {
 namespace {
 
 // clang-format off
-constexpr ALCint kDeviceFormat[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
-constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
-                                      ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                      ALC_FREQUENCY, Audio::kSampleRate,
-                                      ALC_HRTF_SOFT, ALC_FALSE, 0};
+constexpr std::array kDeviceFormat{ALC_HRTF_SOFT, ALC_FALSE, 0};
+constexpr std::array kLoopbackFormat{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+                                     ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                                     ALC_FREQUENCY, Audio::kSampleRate,
+                                     ALC_HRTF_SOFT, ALC_FALSE, 0};
 // clang-format on
 
 /// Sound drivers write many lines to stderr when they find no card. Silence is not an error here.
@@ -49,11 +50,7 @@ ALCdevice* openQuietly() {
 
 }  // namespace
 
-void Mixer::Closer::operator()(ALCdevice* device) const {
-    alcCloseDevice(device);
-}
-
-void Mixer::Closer::operator()(ALCcontext* context) const {
+void Mixer::destroyContext(ALCcontext* context) {
     if (alcGetCurrentContext() == context) alcMakeContextCurrent(nullptr);
     alcDestroyContext(context);
 }
@@ -66,14 +63,14 @@ Mixer::Mixer(AudioOutput output) {
 
 void Mixer::openDevice() {
     device_.reset(openQuietly());
-    if (device_) context_.reset(alcCreateContext(device_.get(), kDeviceFormat));
+    if (device_) context_.reset(alcCreateContext(device_.get(), kDeviceFormat.data()));
     if (!context_) logInfo("No sound device: playing in silence");
 }
 
 void Mixer::openLoopback() {
     loopback_ = true;
     device_.reset(alcLoopbackOpenDeviceSOFT(nullptr));
-    if (device_) context_.reset(alcCreateContext(device_.get(), kLoopbackFormat));
+    if (device_) context_.reset(alcCreateContext(device_.get(), kLoopbackFormat.data()));
 }
 
 void Mixer::makeCurrent() const {
@@ -96,7 +93,7 @@ void SoundBuffer::fill(const Samples& samples, Channels channels) {
 }
 
 void SoundSource::setPan(float pan) {
-    const float angle = std::clamp(pan, -1.f, 1.f) * std::numbers::pi_v<float> / 2;
+    const float angle = std::clamp(pan, -1.0f, 1.0f) * std::numbers::pi_v<float> / 2;
     alSource3f(name(), AL_POSITION, std::sin(angle), 0, -std::cos(angle));
 }
 

@@ -3,12 +3,12 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
-#include <memory>
 #include <span>
-#include <utility>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/Decoder.h"
+#include "engine/platform/Handle.h"
+#include "engine/platform/Owned.h"
 
 namespace engine {
 
@@ -25,42 +25,23 @@ public:
     void setAsleep(bool asleep);
 
 private:
-    struct Closer {
-        void operator()(ALCdevice* device) const;
-        void operator()(ALCcontext* context) const;
-    };
+    static void destroyContext(ALCcontext* context);
 
     void openDevice();
     void openLoopback();
 
-    std::unique_ptr<ALCdevice, Closer> device_;
-    std::unique_ptr<ALCcontext, Closer> context_;
+    Owned<ALCdevice, alcCloseDevice> device_;
+    Owned<ALCcontext, destroyContext> context_;
     bool loopback_ = false;
     bool asleep_ = false;
 };
 
-/// Owns one object of the current mixer.
-template <auto create, auto destroy>
-class MixerObject {
+// Buffers and sources belong to the mixer that is current when they are made.
+
+class SoundBuffer : public Handle {
 public:
-    MixerObject() { create(1, &name_); }
-    MixerObject(MixerObject&& other) noexcept : name_(std::exchange(other.name_, 0)) {}
-    MixerObject& operator=(MixerObject&& other) noexcept {
-        std::swap(name_, other.name_);
-        return *this;
-    }
-    ~MixerObject() {
-        if (name_ != 0) destroy(1, &name_);
-    }
+    SoundBuffer() : Handle(alGenBuffers, alDeleteBuffers) {}
 
-    [[nodiscard]] ALuint name() const { return name_; }
-
-private:
-    ALuint name_ = 0;
-};
-
-class SoundBuffer : public MixerObject<alGenBuffers, alDeleteBuffers> {
-public:
     void fill(const Samples& samples, Channels channels);
     [[nodiscard]] float seconds() const { return seconds_; }
 
@@ -68,8 +49,10 @@ private:
     float seconds_ = 0;
 };
 
-class SoundSource : public MixerObject<alGenSources, alDeleteSources> {
+class SoundSource : public Handle {
 public:
+    SoundSource() : Handle(alGenSources, alDeleteSources) {}
+
     void play() { alSourcePlay(name()); }
     void pause() { alSourcePause(name()); }
     void setGain(float gain) { alSourcef(name(), AL_GAIN, gain); }

@@ -20,7 +20,8 @@ public:
     void setVolume(float volume) { source_.setGain(volume); }
 
 private:
-    // Together over a second, which carries the music across a slow scene change.
+    // An eighth of a second of stereo each: together over a second, which carries the music across a slow
+    // scene change.
     static constexpr std::size_t kBufferCount = 12;
     static constexpr std::size_t kBufferSamples = 2 * Audio::kSampleRate / 8;
 

@@ -9,8 +9,7 @@ namespace engine {
 /// Brings the host's touches and keys to the listeners of a scene, the front-most first.
 class InputDispatcher {
 public:
-    /// Starts over with another scene, or none. Fingers that are down reach nothing until they come down
-    /// again.
+    /// Starts over with another scene, or none. Fingers that are down reach nothing until they are lifted.
     void setScene(Node* scene);
 
     void touchBegan(int id, Vec2 point);

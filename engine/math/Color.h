@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace engine {
@@ -26,6 +27,14 @@ struct Color {
             return static_cast<std::uint8_t>((channel * a + 127) / 255);
         };
         return {scaled(r), scaled(g), scaled(b), a};
+    }
+
+    [[nodiscard]] constexpr Color unpremultiplied() const {
+        if (a == 0 || a == kOpaque) return *this;
+        const auto restored = [this](int channel) {
+            return static_cast<std::uint8_t>(std::min(255, (channel * 255 + a / 2) / a));
+        };
+        return {restored(r), restored(g), restored(b), a};
     }
 
     constexpr bool operator==(const Color&) const = default;

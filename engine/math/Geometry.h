@@ -2,10 +2,14 @@
 
 #include <array>
 #include <cmath>
+#include <concepts>
 #include <numbers>
 #include <span>
 
 namespace engine {
+
+/// In degrees.
+inline constexpr float kFullTurn = 360;
 
 [[nodiscard]] constexpr float radians(float degrees) {
     return degrees * std::numbers::pi_v<float> / 180;
@@ -13,6 +17,12 @@ namespace engine {
 
 [[nodiscard]] constexpr float degrees(float radians) {
     return radians * 180 / std::numbers::pi_v<float>;
+}
+
+/// Runs from 0 to 1 as `t` does, but starts and ends at rest.
+template <std::floating_point T>
+[[nodiscard]] constexpr T smoothstep(T t) {
+    return t * t * (3 - 2 * t);
 }
 
 /// A point or a displacement; y is up.
@@ -74,6 +84,10 @@ struct Rect {
     [[nodiscard]] constexpr bool intersects(const Rect& other) const {
         return !empty() && !other.empty() && x <= other.right() && other.x <= right() && y <= other.top() &&
                other.y <= top();
+    }
+    /// Larger by `margin` on every side.
+    [[nodiscard]] constexpr Rect grown(float margin) const {
+        return {x - margin, y - margin, width + 2 * margin, height + 2 * margin};
     }
     /// The smallest rectangle around both; an empty one adds nothing.
     [[nodiscard]] Rect united(const Rect& other) const;

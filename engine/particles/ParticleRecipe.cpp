@@ -1,10 +1,11 @@
 #include "engine/particles/ParticleRecipe.h"
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 #include <pugixml.hpp>
 #include <stdexcept>
+
+#include "engine/platform/Numbers.h"
 
 namespace engine {
 namespace {
@@ -34,10 +35,9 @@ public:
 
     [[nodiscard]] float number(const std::string& key, float fallback = 0) const {
         if (!find(key)) return fallback;
-        const std::string digits = text(key);
-        float value = 0;
-        if (!readsWhole(digits, value) || !(std::abs(value) <= kLargestNumber)) throw badValue(key);
-        return value;
+        const auto value = parseNumber<float>(text(key));
+        if (!value || std::abs(*value) > kLargestNumber) throw badValue(key);
+        return *value;
     }
 
     [[nodiscard]] int count(const std::string& key, float fallback, float least, float most) const {
@@ -50,23 +50,17 @@ public:
         return {number(key, fallback), number(key + "Variance")};
     }
 
-    /// Written "#rrggbbaa".
     [[nodiscard]] Color color(const std::string& key, Color fallback) const {
         if (!find(key)) return fallback;
         const std::string digits = text(key);
-        std::uint32_t rgba = 0;
-        if (digits.size() != 9 || !readsWhole(digits.substr(1), rgba, 16)) throw badValue(key);
-        return Color::hex(rgba >> 8).withAlpha(static_cast<std::uint8_t>(rgba));
+        const bool wellFormed =
+            digits.size() == std::string_view("#rrggbbaa").size() && digits.starts_with('#');
+        const auto rgba = wellFormed ? parseNumber<std::uint32_t>(digits.substr(1), 16) : std::nullopt;
+        if (!rgba) throw badValue(key);
+        return Color::hex(*rgba >> 8).withAlpha(static_cast<std::uint8_t>(*rgba));
     }
 
 private:
-    template <typename T, typename... Base>
-    static bool readsWhole(const std::string& digits, T& value, Base... base) {
-        const char* end = digits.data() + digits.size();
-        const std::from_chars_result result = std::from_chars(digits.data(), end, value, base...);
-        return result.ec == std::errc() && result.ptr == end;
-    }
-
     static std::runtime_error badValue(const std::string& key) {
         return std::runtime_error("bad value for " + key);
     }

@@ -12,7 +12,7 @@ namespace {
 
 /// An emitter that moved further in a frame was put there, and leaves no trail on the way.
 constexpr float kLongestTrailStep = 120;
-constexpr float kFullTurn = 2 * std::numbers::pi_v<float>;
+constexpr float kTau = 2 * std::numbers::pi_v<float>;
 constexpr float kStraightUp = 90;
 constexpr Rect kUnitSquare{-0.5f, -0.5f, 1, 1};
 
@@ -77,7 +77,7 @@ void ParticleSystem::addParticle(Vec2 birthplace) {
         .endSize = std::max(0.0f, vary(recipe_.endSize)),
         .rotation = vary(recipe_.rotation),
         .spin = vary(recipe_.spin),
-        .swayPhase = vary({0, kFullTurn}),
+        .swayPhase = vary({0, kTau}),
         .frame = static_cast<int>(random_() % recipe_.frames),
     });
 }
@@ -105,8 +105,7 @@ void ParticleSystem::draw(Renderer& renderer, const Transform& transform) {
 
 Transform ParticleSystem::placementOf(const Particle& particle) const {
     const float size = std::lerp(particle.startSize, particle.endSize, particle.age / particle.life);
-    const float sway =
-        recipe_.sway * std::sin(particle.swayPhase + particle.age * recipe_.swayRate * kFullTurn);
+    const float sway = recipe_.sway * std::sin(particle.swayPhase + particle.age * recipe_.swayRate * kTau);
     const float turn = recipe_.alignToMotion ? kStraightUp - degrees(particle.velocity.angle())
                                              : particle.rotation + particle.spin * particle.age;
     return Transform::of(particle.birthplace, rotation(), {scaleX(), scaleY()}) *

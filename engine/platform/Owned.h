@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 
 namespace engine {
@@ -8,11 +9,15 @@ template <auto Free>
 struct FreeWith {
     template <typename T>
     void operator()(T* pointer) const {
-        Free(pointer);
+        if constexpr (std::invocable<decltype(Free), T*>) {
+            Free(pointer);
+        } else {
+            Free(&pointer);
+        }
     }
 };
 
-/// Owns something that a C library wants back through the function `Free`.
+/// Owns something that a C library wants back through `Free`, which takes the pointer or its address.
 template <typename T, auto Free>
 using Owned = std::unique_ptr<T, FreeWith<Free>>;
 

@@ -20,8 +20,8 @@ struct Viewport {
     int height = 0;
 };
 
-/// A surface with a current OpenGL ES 2 context. Constructors throw `std::runtime_error` with a line for the
-/// player.
+/// A surface with a current OpenGL ES 2 context.
+/// Constructors throw `std::runtime_error` with a line for the player.
 class View {
 public:
     View() = default;

@@ -17,7 +17,7 @@ private:
     friend class Renderer;
 
     TexturePtr texture_;
-    GlHandle framebuffer_;
+    Handle framebuffer_;
     Rect touched_;
 };
 

@@ -4,31 +4,28 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
 #include <stdexcept>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Owned.h"
 
 namespace engine {
 namespace {
 
-/// Keeps a garbled header from asking for gigabytes.
-constexpr int kLongestSide = 4096;
 constexpr std::string_view kJpegSignature = "\xff\xd8";
-/// Saving happens in the middle of play, so speed matters more than size.
-constexpr int kPngCompression = 1;
+/// Pictures are written in the middle of play, or into the build folder: speed counts for more than size.
+constexpr int kPngCompression = 2;
 
-using PngContext = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
+using PngContext = Owned<spng_ctx, spng_ctx_free>;
 
 void checkPng(int result) {
     if (result != SPNG_OK) throw std::runtime_error(spng_strerror(result));
 }
 
 Image decodePng(std::string_view bytes) {
-    const PngContext png(spng_ctx_new(0), spng_ctx_free);
-    checkPng(spng_set_image_limits(png.get(), kLongestSide, kLongestSide));
+    const PngContext png(spng_ctx_new(0));
+    checkPng(spng_set_image_limits(png.get(), Image::kLongestSide, Image::kLongestSide));
     checkPng(spng_set_png_buffer(png.get(), bytes.data(), bytes.size()));
     spng_ihdr header{};
     checkPng(spng_get_ihdr(png.get(), &header));
@@ -43,7 +40,7 @@ Image decodePng(std::string_view bytes) {
 }
 
 Image decodeJpeg(std::string_view bytes) {
-    const std::unique_ptr<void, decltype(&tjDestroy)> jpeg(tjInitDecompress(), tjDestroy);
+    const Owned<void, tjDestroy> jpeg(tjInitDecompress());
     const auto check = [&jpeg](int result) {
         if (result != 0) throw std::runtime_error(tjGetErrorStr2(jpeg.get()));
     };
@@ -52,7 +49,7 @@ Image decodeJpeg(std::string_view bytes) {
     int height = 0;
     int unused = 0;
     check(tjDecompressHeader3(jpeg.get(), data, bytes.size(), &width, &height, &unused, &unused));
-    if (std::min(width, height) < 1 || std::max(width, height) > kLongestSide)
+    if (std::min(width, height) < 1 || std::max(width, height) > Image::kLongestSide)
         throw std::runtime_error("bad size");
     Image image(width, height);
     auto* pixels = reinterpret_cast<unsigned char*>(image.pixels().data());
@@ -61,33 +58,9 @@ Image decodeJpeg(std::string_view bytes) {
     return image;
 }
 
-Color unpremultiplied(Color pixel) {
-    if (pixel.a == 0 || pixel.a == kOpaque) return pixel;
-    const auto restored = [alpha = pixel.a](int channel) {
-        return static_cast<std::uint8_t>(std::min<int>(kOpaque, (channel * kOpaque + alpha / 2) / alpha));
-    };
-    return {restored(pixel.r), restored(pixel.g), restored(pixel.b), pixel.a};
-}
-
-std::string encodePng(Image image) {
-    const std::span<Color> pixels = image.pixels();
-    std::ranges::transform(pixels, pixels.begin(), unpremultiplied);
-    const PngContext png(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
-    spng_ihdr header{.width = static_cast<std::uint32_t>(image.width()),
-                     .height = static_cast<std::uint32_t>(image.height()),
-                     .bit_depth = 8,
-                     .color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA};
-    checkPng(spng_set_option(png.get(), SPNG_ENCODE_TO_BUFFER, 1));
-    checkPng(spng_set_option(png.get(), SPNG_IMG_COMPRESSION_LEVEL, kPngCompression));
-    checkPng(spng_set_ihdr(png.get(), &header));
-    checkPng(
-        spng_encode_image(png.get(), pixels.data(), pixels.size_bytes(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE));
-    std::size_t size = 0;
-    int result = SPNG_OK;
-    const std::unique_ptr<void, decltype(&std::free)> buffer(spng_get_png_buffer(png.get(), &size, &result),
-                                                             std::free);
-    checkPng(result);
-    return {static_cast<const char*>(buffer.get()), size};
+int appendTo(spng_ctx* /*png*/, void* bytes, void* data, std::size_t size) {
+    static_cast<std::string*>(bytes)->append(static_cast<const char*>(data), size);
+    return SPNG_OK;
 }
 
 }  // namespace
@@ -99,9 +72,28 @@ Image Image::decode(std::string_view bytes) {
     return bytes.starts_with(kJpegSignature) ? decodeJpeg(bytes) : decodePng(bytes);
 }
 
+std::string Image::encodePng() const {
+    std::vector<Color> straight(pixels_.size());
+    std::ranges::transform(pixels_, straight.begin(), &Color::unpremultiplied);
+    spng_ihdr header{.width = static_cast<std::uint32_t>(width_),
+                     .height = static_cast<std::uint32_t>(height_),
+                     .bit_depth = 8,
+                     .color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA};
+
+    std::string bytes;
+    const PngContext png(spng_ctx_new(SPNG_CTX_ENCODER));
+    checkPng(spng_set_png_stream(png.get(), appendTo, &bytes));
+    checkPng(spng_set_ihdr(png.get(), &header));
+    checkPng(spng_set_option(png.get(), SPNG_IMG_COMPRESSION_LEVEL, kPngCompression));
+    checkPng(spng_set_option(png.get(), SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_UP));
+    checkPng(spng_encode_image(png.get(), straight.data(), std::span(straight).size_bytes(), SPNG_FMT_PNG,
+                               SPNG_ENCODE_FINALIZE));
+    return bytes;
+}
+
 bool Image::savePng(const std::filesystem::path& path) const {
     try {
-        if (const std::error_code error = replaceFile(path, encodePng(*this))) throw std::system_error(error);
+        if (const std::error_code error = replaceFile(path, encodePng())) throw std::system_error(error);
         return true;
     } catch (const std::runtime_error& error) {
         logWarning("cannot save {}: {}", path.string(), error.what());

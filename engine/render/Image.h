@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,11 +13,14 @@ namespace engine {
 /// Premultiplied pixels in memory, the top row first.
 class Image {
 public:
+    /// Of a picture that can be decoded, so that a garbled header cannot ask for gigabytes.
+    static constexpr int kLongestSide = 4096;
+
     Image(int width, int height, Color fill = kTransparent);
 
-    /// Reads a PNG or a JPEG. Throws `std::runtime_error` with the reason when the bytes are neither, or
-    /// damaged.
+    /// Reads a PNG or a JPEG. Throws `std::runtime_error` with the reason for anything else, or for damage.
     [[nodiscard]] static Image decode(std::string_view bytes);
+    [[nodiscard]] std::string encodePng() const;
     /// Logs a failure and returns false.
     [[nodiscard]] bool savePng(const std::filesystem::path& path) const;
 

@@ -4,7 +4,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Geometry.h"
-#include "engine/render/GlHandle.h"
+#include "engine/platform/Handle.h"
 
 namespace engine {
 
@@ -31,8 +31,8 @@ public:
 
 private:
     unsigned program_;
-    GlHandle vertexBuffer_;
-    GlHandle indexBuffer_;
+    Handle vertexBuffer_;
+    Handle indexBuffer_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <ranges>
 
 namespace engine {
 namespace {
@@ -15,7 +16,7 @@ Rect paintedPart(const Image& image) {
         const std::span<const Color> row = image.row(y);
         const auto first = std::ranges::find_if(row, painted);
         if (first == row.end()) continue;
-        const auto last = std::find_if(row.rbegin(), row.rend(), painted).base();
+        const auto last = std::ranges::find_if(std::views::reverse(row), painted).base();
         box = box.united({static_cast<float>(first - row.begin() - 1), static_cast<float>(y - 1),
                           static_cast<float>(last - first + 2), 3});
     }

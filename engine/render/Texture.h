@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/math/Geometry.h"
-#include "engine/render/GlHandle.h"
+#include "engine/platform/Handle.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -33,7 +33,7 @@ private:
     Size size_;
     Rect stored_;
     bool opaque_ = false;
-    GlHandle handle_;
+    Handle handle_;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

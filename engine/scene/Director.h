@@ -47,7 +47,6 @@ public:
 
     [[nodiscard]] double frameInterval() const { return frameInterval_; }
     void setFrameInterval(double seconds) { frameInterval_ = seconds; }
-    [[nodiscard]] bool isRunning() const { return running_; }
     void stopFrameLoop() { running_ = false; }
     void startFrameLoop() { running_ = true; }
 

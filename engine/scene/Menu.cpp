@@ -1,6 +1,7 @@
 #include "engine/scene/Menu.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace engine {
 
@@ -18,7 +19,7 @@ Menu::Menu(std::initializer_list<MenuItem*> items) : items_(items) {
 
 MenuItem* Menu::itemUnder(const Touch& touch) const {
     const Vec2 point = fromWindow(touch.location);
-    const auto found = std::find_if(items_.rbegin(), items_.rend(), [point](const MenuItem* item) {
+    const auto found = std::ranges::find_if(std::views::reverse(items_), [point](const MenuItem* item) {
         return item->isEnabled() && item->isShown() && item->contains(point);
     });
     return found == items_.rend() ? nullptr : *found;

@@ -30,11 +30,6 @@ void Node::removeFromParent() {
     if (parent_) parent_->detach(*this);
 }
 
-Node* Node::childByTag(int tag) const {
-    const auto found = std::ranges::find(children_, tag, &Node::tag_);
-    return found == children_.end() ? nullptr : found->get();
-}
-
 void Node::setZOrder(int zOrder) {
     if (std::exchange(zOrder_, zOrder) == zOrder || !parent_) return;
     const RefPtr<Node> keepAlive = this;

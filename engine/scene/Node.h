@@ -39,7 +39,6 @@ public:
     void removeFromParent();
     [[nodiscard]] Node* parent() const { return parent_; }
     [[nodiscard]] const std::vector<RefPtr<Node>>& children() const { return children_; }
-    [[nodiscard]] Node* childByTag(int tag) const;
     /// Visits this node and all beneath it, hidden ones too.
     void forEachInDrawOrder(const std::function<void(Node&)>& visit);
 

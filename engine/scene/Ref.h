@@ -24,7 +24,7 @@ private:
 };
 
 template <typename T>
-class RefPtr {
+class RefPtr {  // NOLINT(cppcoreguidelines-special-member-functions): one assignment both copies and moves
 public:
     RefPtr() = default;
     RefPtr(T* object) : object_(object) {

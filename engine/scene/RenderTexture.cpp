@@ -32,8 +32,7 @@ void RenderTexture::saveToFile(const std::string& name, const SavedCallback& onS
 void RenderTexture::draw(Renderer& renderer, const Transform& transform) {
     const Rect& touched = canvas_->touched();
     if (touched.empty()) return;
-    const Rect part =
-        Rect{touched.x - 1, touched.y - 1, touched.width + 2, touched.height + 2}.overlap(localBounds());
+    const Rect part = touched.grown(1).overlap(localBounds());
     const Rect source{part.x, contentSize().height - part.top(), part.width, part.height};
     renderer.draw(canvas_->texture(), {source, part, tint()}, transform);
 }

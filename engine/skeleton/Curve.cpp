@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/Geometry.h"
+
 namespace engine {
 namespace {
 
@@ -32,7 +34,7 @@ float Curve::at(float time) const {
 
     const auto index = static_cast<std::size_t>(next - keys.begin());
     const float carried = (1 - t) * speedAt(keys, index - 1) - t * speedAt(keys, index);
-    return std::lerp(from.value, next->value, t * t * (3 - 2 * t)) + span * t * (1 - t) * carried;
+    return std::lerp(from.value, next->value, smoothstep(t)) + span * t * (1 - t) * carried;
 }
 
 }  // namespace engine

@@ -17,8 +17,9 @@ Transform stretchOf(const Bone& bone, const BonePose& pose) {
 float shareOf(const Bend& bend, Vec2 point) {
     const Vec2 way = bend.to - bend.from;
     const Vec2 gone = point - bend.from;
-    const float t = std::clamp((gone.x * way.x + gone.y * way.y) / (way.x * way.x + way.y * way.y), 0.F, 1.F);
-    return t * t * (3 - 2 * t);
+    const float t =
+        std::clamp((gone.x * way.x + gone.y * way.y) / (way.x * way.x + way.y * way.y), 0.0f, 1.0f);
+    return smoothstep(t);
 }
 
 /// Where the point at (u, v) of a picture, from its bottom left, is carried.
@@ -38,7 +39,7 @@ void addPatches(std::vector<Patch>& patches, const Attachment& picture, int bone
     std::array<std::array<Vec2, kBendColumns + 1>, kBendRows + 1> grid;
     for (int row = 0; row <= rows; ++row) {
         for (int column = 0; column <= columns; ++column) {
-            grid[row][column] = placePoint(picture, bone, bones, 1.F * column / columns, 1.F * row / rows);
+            grid[row][column] = placePoint(picture, bone, bones, 1.0f * column / columns, 1.0f * row / rows);
         }
     }
     const Size cell{picture.texels.width / columns, picture.texels.height / rows};
@@ -99,7 +100,7 @@ std::vector<Patch> patchesOf(const SkeletonData& data, const Pose& pose, float s
         if (const int leader = data.slots[i].leader; leader != kNoIndex) alpha *= pose.slots[leader].alpha;
         if (attachment == kNoIndex || alpha <= 0) continue;
         addPatches(patches, data.slots[i].attachments[attachment], data.slots[i].bone, bones,
-                   std::min(alpha, 1.F));
+                   std::min(alpha, 1.0f));
     }
     return patches;
 }

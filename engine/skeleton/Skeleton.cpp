@@ -33,7 +33,7 @@ void Skeleton::addAnimation(int track, std::string_view name, bool loop, float d
     const double duration = data_.animations[playing.animation].duration;
     // Time spent holding a finished pose must not be taken out of the newcomer.
     if (queue.entries.size() == 1 && !playing.loop) queue.time = std::min(queue.time, duration);
-    queue.entries.push_back({*animation, loop, std::max(delay, 0.F)});
+    queue.entries.push_back({*animation, loop, std::max(delay, 0.0f)});
 }
 
 void Skeleton::clearTracks() {
@@ -41,7 +41,7 @@ void Skeleton::clearTracks() {
 }
 
 void Skeleton::setTimeScale(int track, float timeScale) {
-    if (tracks_.contains(track)) tracks_.at(track).entries.front().timeScale = std::max(timeScale, 0.F);
+    if (tracks_.contains(track)) tracks_.at(track).entries.front().timeScale = std::max(timeScale, 0.0f);
 }
 
 void Skeleton::setAttachment(std::string_view slot, std::string_view attachment) {
@@ -61,7 +61,7 @@ void Skeleton::setSlotAlpha(std::string_view slot, float alpha) {
 void Skeleton::advance(float seconds) {
     hasAdvanced_ = true;
     if (tracks_.empty()) return;
-    fadeLeft_ = std::max(fadeLeft_ - seconds, 0.F);
+    fadeLeft_ = std::max(fadeLeft_ - seconds, 0.0f);
     for (auto& [number, track] : tracks_) advance(track, seconds);
     refreshPose();
 }
@@ -108,8 +108,7 @@ void Skeleton::refreshPose() {
 }
 
 void Skeleton::fadeIn() {
-    const float left = fadeLeft_ / kFadeSeconds;
-    const float share = left * left * (3 - 2 * left);
+    const float share = smoothstep(fadeLeft_ / kFadeSeconds);
     for (std::size_t i = 0; i < pose_.bones.size(); ++i) {
         for (const Channel channel : kBoneChannels) {
             pose_.bones[i][channel] = std::lerp(pose_.bones[i][channel], fadingFrom_[i][channel], share);

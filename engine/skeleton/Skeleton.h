@@ -16,14 +16,13 @@ namespace engine {
 class Skeleton {
 public:
     /// How long the bones take to glide from where they were into an animation that interrupts.
-    static constexpr float kFadeSeconds = 0.3F;
+    static constexpr float kFadeSeconds = 0.3f;
 
     Skeleton(SkeletonData data, float scale);
 
     /// Replaces all that the track holds.
     void setAnimation(int track, std::string_view name, bool loop);
-    /// Starts `delay` seconds after the animation before it ends (or ends a round); at once on an empty
-    /// track.
+    /// Starts `delay` seconds after the one before it ends (or ends a round); at once on an empty track.
     void addAnimation(int track, std::string_view name, bool loop, float delay = 0);
     /// The pose holds until another animation starts.
     void clearTracks();

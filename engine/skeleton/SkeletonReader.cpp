@@ -11,19 +11,22 @@ namespace {
 
 using Json = nlohmann::json;
 
+/// Anything larger is damage, and could overflow when keys are blended.
+constexpr double kLargestNumber = 1e6;
+
 struct Atlas {
     std::string page;
     std::map<std::string, Rect> regions;
 };
 
-void require(bool sound, std::string_view fault) {
-    if (!sound) throw std::runtime_error(std::string(fault));
+void require(bool holds, std::string_view fault) {
+    if (!holds) throw std::runtime_error(std::string(fault));
 }
 
 float numberOf(const Json& json) {
-    const auto number = json.get<float>();
-    require(std::isfinite(number), "a number is out of range");
-    return number;
+    const auto number = json.get<double>();
+    require(std::abs(number) <= kLargestNumber, "a number is out of range");
+    return static_cast<float>(number);
 }
 
 Vec2 pointOf(const Json& json) {

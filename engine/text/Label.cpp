@@ -9,8 +9,7 @@
 namespace engine {
 namespace {
 
-/// Letters are rasterised this much finer than the view, which keeps them sharp between pixels and as they
-/// swell.
+/// Letters are rasterised this much finer than the view, to stay sharp between pixels and as they swell.
 constexpr float kOversampling = 2;
 constexpr float kMostPixelsPerPoint = 4;
 
@@ -77,9 +76,7 @@ bool Label::overprints(const Label& sibling) const {
 std::vector<Rect> Label::inkBoxes() const {
     std::vector<Rect> boxes;
     for (const Node* letter : letters_) {
-        const auto [x, y, width, height] = letter->boundingBox();
-        const Rect ink{x + letterMargin_, y + letterMargin_, width - 2 * letterMargin_,
-                       height - 2 * letterMargin_};
+        const Rect ink = letter->boundingBox().grown(-letterMargin_);
         if (!ink.empty()) boxes.push_back(toParent().apply(ink));
     }
     return boxes;

@@ -15,6 +15,8 @@ constexpr Vec2 kMessagePosition{0, -15};
 constexpr Vec2 kAcceptPosition{-145, -155};
 constexpr Vec2 kStayPosition{145, -155};
 
+constexpr float kTitleSize = 58;
+constexpr float kMessageSize = 32;
 constexpr Size kTextRoom{560, 140};
 constexpr Color kInk = Color::hex(0x7a0c2c);
 
@@ -46,8 +48,8 @@ Dialog::Dialog(Question question, const Viewport& viewport) : question_(std::mov
 }
 
 void Dialog::addTexts(Node& panel) const {
-    addText(panel, question_.title, "CHERRYSWASH-BOLD.TTF", 58, kTitlePosition);
-    addText(panel, question_.message, "RockoFLF-Bold.ttf", 32, kMessagePosition);
+    addText(panel, question_.title, "CHERRYSWASH-BOLD.TTF", kTitleSize, kTitlePosition);
+    addText(panel, question_.message, "RockoFLF-Bold.ttf", kMessageSize, kMessagePosition);
 }
 
 void Dialog::addButtons(Node& panel) {

@@ -16,8 +16,8 @@ struct Options {
     bool verbose = false;
 };
 
-/// Prints the help and gives nothing for `--help`. Throws `std::runtime_error` with one line for a bad
-/// option.
+/// Prints the help and gives nothing for `--help`.
+/// Throws `std::runtime_error` with one line for a bad option.
 [[nodiscard]] std::optional<Options> parseOptions(int argc, const char* const* argv);
 
 }  // namespace host

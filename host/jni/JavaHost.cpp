@@ -42,7 +42,7 @@ private:
 extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     JNIEnv* env = nullptr;
     if (vm->GetEnv(reinterpret_cast<void**>(&env), kJniVersion) != JNI_OK) return JNI_ERR;
-    static JavaHost host(vm, env);
+    static JavaHost host(vm, env);  // NOLINT(misc-const-correctness): the game reaches it as the current one
     vivahMain();
     return kJniVersion;
 }

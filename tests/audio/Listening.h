@@ -20,7 +20,7 @@ public:
           }) {}
 
     /// The left channel over the next `seconds`.
-    Mix hear(double seconds, float frame = 1.f / 60) {
+    Mix hear(double seconds, float frame = 1.0f / 60) {
         Mix left;
         audio.setMixListener([&](std::span<const float> stereo) {
             for (std::size_t i = 0; i < stereo.size(); i += 2) left.push_back(stereo[i]);

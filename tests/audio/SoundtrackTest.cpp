@@ -1,6 +1,6 @@
 #include "engine/audio/Decoder.h"
 #include "tests/audio/Listening.h"
-#include "tools/bake/sound/Studio.h"
+#include "tools/bake/sound/Mixing.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ constexpr const char* kOtherEffects[] = {"tap.mp3",
 Track decoded(const char* file, engine::Channels channels) {
     const engine::Samples samples = engine::Decoder(kAssets / file, channels).readAll();
     Track track(static_cast<std::size_t>(channels));
-    for (std::size_t i = 0; i < samples.size(); ++i) track[i % track.size()].push_back(samples[i] / 32768.f);
+    for (std::size_t i = 0; i < samples.size(); ++i) track[i % track.size()].push_back(samples[i] / 32768.0f);
     return track;
 }
 
@@ -42,7 +42,7 @@ void expectHeadroom(const Track& track) {
 
 /// No gap, and no step steeper than the sound's own, where the end meets the start.
 void expectNoSeam(const Signal& loop) {
-    const std::size_t reach = framesIn(0.03);
+    const auto reach = static_cast<std::ptrdiff_t>(framesIn(0.03));
     Signal join(loop.end() - reach, loop.end());
     join.insert(join.end(), loop.begin(), loop.begin() + reach);
     EXPECT_GT(softestOf(join, framesIn(0.004)), gainOf(-26) * levelOf(loop));

@@ -113,6 +113,7 @@ TEST_F(Baking, FaultyRowsAreRefused) {
          "duplicate output"},
         {R"(<picture file="a.png" size="8 8" veiw="0 0 1 1"/>)", "unknown attribute \"veiw\""},
         {R"(<picture file="a.png" size="8 0"/>)", "not a size"},
+        {R"(<picture file="a.png" size="8 4097"/>)", "not a size"},
         {R"(<pitcure file="a.png"/>)", "unknown element"},
     };
     for (const auto& [rows, message] : cases) {

@@ -19,7 +19,7 @@ protected:
     }
 
     static Color colourAt(const DrawingPtr& drawing, float x, float y) {
-        return drawing->render({x - 0.5F, y - 0.5F, 1, 1}, 1, 1).pixel(0, 0);
+        return drawing->render({x - 0.5f, y - 0.5f, 1, 1}, 1, 1).pixel(0, 0);
     }
 };
 
@@ -50,8 +50,8 @@ TEST(Paths, AreMeasuredAlongEveryKindOfCommand) {
         {"M0 0Q10 10 20 0T40 0", 45.91, {20, 0}},
         {"M0 0c0 10 10 10 10 0s10-10 10 0", 40, {10, 0}},
         {"M0 0A1 1 0 0 1 20 0", 31.42, {10, -10}},
-        {"M10 0a10 10 0 00-10 10", 15.71, {2.93F, 2.93F}},
-        {"M10 0A10 10 0 1 1 0 -10", 47.12, {-7.07F, 7.07F}},
+        {"M10 0a10 10 0 00-10 10", 15.71, {2.93f, 2.93f}},
+        {"M10 0A10 10 0 1 1 0 -10", 47.12, {-7.07f, 7.07f}},
         {"M0 0A20 10 90 0 1 0 40", 48.44, {10, 20}},
     };
     for (const auto& [data, length, middle] : cases) {

@@ -56,7 +56,7 @@ TEST_F(SkeletonBaking, PicturesAreMirroredTrimmedAndPackedWithoutUnusedSpares) {
     EXPECT_LT(page.width(), 100);
     const auto patches = patchesOf(doll, engine::Pose::setupOf(doll));
     ASSERT_EQ(patches.size(), 2);
-    for (const auto& [patch, x] : {std::pair{patches[0], -60.F}, {patches[1], 60.F}}) {
+    for (const auto& [patch, x] : {std::pair{patches[0], -60.0f}, {patches[1], 60.0f}}) {
         EXPECT_LT(engine::Rect::around(patch.corners).centre().distanceTo({x, 90}), 1);
         const Vec2 texel = patch.texels.centre();
         EXPECT_EQ(page.pixel(texel.x * page.width(), texel.y * page.height()), engine::Color::hex(0xff0000));
@@ -105,10 +105,10 @@ TEST_F(SkeletonBaking, KeysLayerRepeatAndAlternateSides) {
                             </both></animation>)")
                     .errors,
                 IsEmpty());
-    for (const float seconds : {0.5F, 1.5F}) {
+    for (const float seconds : {0.5f, 1.5f}) {
         expectJoint("handL", seconds, {-250, 310});
         expectJoint("handR", seconds, {50, 110});
-        expectJoint("handR", seconds + 0.5F, {250, 310});
+        expectJoint("handR", seconds + 0.5f, {250, 310});
     }
 }
 
@@ -120,7 +120,7 @@ TEST_F(SkeletonBaking, AHandKeepsToItsPointWhileTheShoulderMoves) {
                     .errors,
                 IsEmpty());
     expectJoint("forearmL", 0, {-110, 220});
-    for (const float seconds : {0.F, 0.31F, 0.5F, 1.F}) expectJoint("handL", seconds, {-50, 140});
+    for (const float seconds : {0.0f, 0.31f, 0.5f, 1.0f}) expectJoint("handL", seconds, {-50, 140});
 }
 
 TEST_F(SkeletonBaking, OnlyARealChangeBakesAgain) {

@@ -1,7 +1,7 @@
 #include "engine/platform/Settings.h"
 
-#include <signal.h>
 #include <sys/wait.h>
+#include <csignal>
 
 #include <thread>
 
@@ -76,7 +76,9 @@ TEST_F(StoredSettings, AKillLeavesTheOldValuesOrTheNew) {
     store(1);
     for (int round = 0; round < 20; ++round) {
         const pid_t writer = fork();
-        for (int count = 1; writer == 0; ++count) store(count);
+        if (writer == 0) {
+            for (int count = 1;; ++count) store(count);
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(1000 + round * 370));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);

@@ -69,7 +69,8 @@ protected:
     }
 
     [[nodiscard]] const engine::Node& sticker() const {
-        return *engine::director().runningScene()->children().front()->childByTag(game.find(kSticker).tag);
+        const auto& nodes = engine::director().runningScene()->children().front()->children();
+        return **std::ranges::find(nodes, game.find(kSticker).tag, &engine::Node::tag);
     }
 };
 

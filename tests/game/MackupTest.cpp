@@ -48,7 +48,7 @@ protected:
     /// A short stroke that comes in from the left and only just covers the left point.
     void dabLeftSide(const Paint& paint) {
         pickUp(paint);
-        for (const float x : {-40.f, -30.f, -20.f, -10.f}) {
+        for (const float x : {-40.0f, -30.0f, -20.0f, -10.0f}) {
             game.move(0, game.inWindow(paint.left + Vec2{x, -paint.tipHeight}));
         }
         game.up(0);

@@ -16,7 +16,7 @@ TEST(CommandLine, WhatCannotWorkGetsOneLineAndAFailure) {
         {"vivah --bride \"$(printf 'Mee\\377ra')\"", "UTF-8"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY vivah", "no display"},
         {"playtest nowhere.txt", "nowhere.txt"},
-        {"printf 'wait 1\\n\\ndance\\n' | playtest -", "line 3: unknown command"},
+        {R"(printf 'wait 1\n\ndance\n' | playtest -)", "line 3: unknown command"},
         {"echo 'tap 1' | playtest -", "line 1: Y must be"},
         {"echo 'wait nan' | playtest -", "line 1: SECONDS must be"},
         {"echo 'level 14' | playtest -", "line 1: N must be"},
@@ -32,7 +32,7 @@ TEST(CommandLine, WhatCannotWorkGetsOneLineAndAFailure) {
 }
 
 TEST(CommandLine, PlaytestPrintsTheSceneAndTheState) {
-    Process process("printf 'nodes\\nwait 2\\nstate\\n' | playtest --size 576x1024 -");
+    Process process(R"(printf 'nodes\nwait 2\nstate\n' | playtest --size 576x1024 -)");
     EXPECT_EQ(process.finish(), 0);
     EXPECT_THAT(process.output(),
                 StartsWith(R"({"scene":"SplashScreen","nodes":[{"name":"Potrait.png",)"

@@ -16,7 +16,7 @@ namespace {
 pid_t start(const std::string& command, const std::filesystem::path& directory) {
     const std::filesystem::path programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     const std::string script = fmt::format(
-        "cd \"$1\"; PATH=\"$2:$PATH\"; export XDG_DATA_HOME=\"$1\"; exec >output 2>errors; {}", command);
+        R"(cd "$1"; PATH="$2:$PATH"; export XDG_DATA_HOME="$1"; exec >output 2>errors; {})", command);
     const pid_t id = fork();
     if (id != 0) return id;
     execlp("sh", "sh", "-c", script.c_str(), "sh", directory.c_str(), programs.c_str(), nullptr);

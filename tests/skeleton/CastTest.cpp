@@ -35,7 +35,7 @@ TEST(CastTest, DancersKeepToTheirOwnGround) {
             const bool dances = animation.name.starts_with("Dance");
             Rect swept;
             for (int i = 0; i < kMoments; ++i) {
-                swept = swept.united(boundsOf(patchesOf(data, poseAt(data, animation, 1.F * i / kMoments))));
+                swept = swept.united(boundsOf(patchesOf(data, poseAt(data, animation, 1.0f * i / kMoments))));
             }
             SCOPED_TRACE(std::string(name) + " " + animation.name);
             EXPECT_LE(std::max(-swept.x, swept.right()), standing.width / 2 * (dances ? 1.8 : 1));
@@ -47,7 +47,7 @@ TEST(CastTest, DancersKeepToTheirOwnGround) {
 // The scene moves a walker steadily on; a sole that is down must move back just as fast.
 TEST(CastTest, WalkersFeetDoNotSlide) {
     constexpr Vec2 kSole{20, 0};
-    for (const auto& [name, speed] : {std::pair{"boy", 180 / 0.7F}, {"girl", 250 / 0.36F}}) {
+    for (const auto& [name, speed] : {std::pair{"boy", 180 / 0.7f}, {"girl", 250 / 0.36f}}) {
         const SkeletonData data = baked(name);
         const Animation& walk = data.animations.at(indexOf(data.animations, "Walk").value());
         const auto soleAt = [&](float progress) {
@@ -55,8 +55,8 @@ TEST(CastTest, WalkersFeetDoNotSlide) {
             return bones[indexOf(data.bones, "footNear").value()].frame.apply(kSole) +
                    Vec2{speed * progress * walk.duration, 0};
         };
-        for (const float progress : {0.2F, 0.25F, 0.3F}) {
-            EXPECT_LT(soleAt(progress).distanceTo(soleAt(0.15F)), 2) << name << " at " << progress;
+        for (const float progress : {0.2f, 0.25f, 0.3f}) {
+            EXPECT_LT(soleAt(progress).distanceTo(soleAt(0.15f)), 2) << name << " at " << progress;
         }
     }
 }

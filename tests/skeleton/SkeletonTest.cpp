@@ -143,6 +143,7 @@ TEST_F(SkeletonTest, DamageIsOneErrorNamingTheFileAndAnEmptySkeleton) {
         {"[[0, 0], [1, 100]]", "[[1, 0], [0, 100]]"},
         {"[0.5, null]", "[0.5, 7]"},
         {"[0, 100]", "[0, 1e99]"},
+        {"[[0, 0], [1, 100]]", "[[0, -3e38], [1, 3e38]]"},
     };
     for (const auto& [part, damage] : damages) {
         errors.clear();

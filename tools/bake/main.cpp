@@ -52,7 +52,7 @@ Variables variablesOf(const std::vector<std::string>& settings) {
     Variables variables;
     for (const auto& setting : settings) {
         const auto equals = setting.find('=');
-        if (equals == setting.npos) fail("--set takes NAME=VALUE, not \"{}\"", setting);
+        if (equals == std::string::npos) fail("--set takes NAME=VALUE, not \"{}\"", setting);
         variables[setting.substr(0, equals)] = setting.substr(equals + 1);
     }
     return variables;

@@ -28,14 +28,10 @@ void forgetEarlierGames() {
     isMusicOnOff = false;
 }
 
-void freeName(char* name) {
-    std::free(name);
-}
-
 }  // namespace
 
-Game::Game(const Options& options)
-    : options_(options), logCapture_(std::bind_front(&Game::record, this)), director_(platform()) {
+Game::Game(Options options)
+    : options_(std::move(options)), logCapture_(std::bind_front(&Game::record, this)), director_(platform()) {
     forgetEarlierGames();
     host::storeDefaultCouple(director_.settings());
     vivahMain();
@@ -108,7 +104,7 @@ void Game::openLevel(int level) {
 
 std::string Game::sceneName() const {
     const Node& layer = *director_.runningScene()->children().front();
-    const Owned<char, freeName> name(abi::__cxa_demangle(typeid(layer).name(), nullptr, nullptr, nullptr));
+    const Owned<char, free> name(abi::__cxa_demangle(typeid(layer).name(), nullptr, nullptr, nullptr));
     return name.get();
 }
 

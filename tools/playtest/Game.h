@@ -30,12 +30,12 @@ struct NodeInfo {
     int tag = 0;
 };
 
-/// The whole game, freshly launched, with no window or sound device and on a virtual clock. It draws only
-/// when asked for a picture. Points are window points, y up, and each touch or key event is followed by one
-/// frame.
+/// The whole game, freshly launched, with no window or sound device and on a virtual clock.
+/// It draws only when asked for a picture. Points are window points, y up, and each touch or key event is
+/// followed by one frame.
 class Game : private engine::Host {
 public:
-    explicit Game(const Options& options = {});
+    explicit Game(Options options = {});
 
     void step();
     void wait(double seconds);

@@ -1,10 +1,10 @@
 #include "tools/playtest/Script.h"
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "Classes/common/LookState.h"
+#include "engine/platform/Numbers.h"
 
 namespace playtest {
 namespace {
@@ -37,9 +37,8 @@ public:
     template <typename T>
     T number(const char* meaning, T least, T most) {
         const std::string text = word();
-        T value{};
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error == std::errc() && *end == '\0' && value >= least && value <= most) return value;
+        const auto value = engine::parseNumber<T>(text);
+        if (value && *value >= least && *value <= most) return *value;
         throw std::runtime_error(
             fmt::format("{} must be a number from {} to {}, not \"{}\"", meaning, least, most, text));
     }
@@ -102,8 +101,6 @@ public:
 
 private:
     std::function<void()> parse(const std::string& name, Words& words) {
-        if (name == "wait")
-            return [this, seconds = words.number("SECONDS", 0.0, kLongestWait)] { game_.wait(seconds); };
         if (name == "tap") return [this, at = words.point()] { game_.tap(at); };
         if (name == "down") return touch(&Game::down, finger(words, /*down=*/false), words);
         if (name == "move") return touch(&Game::move, finger(words, /*down=*/true), words);
@@ -111,6 +108,13 @@ private:
         if (name == "cancel") return [this, id = finger(words, /*down=*/true)] { game_.cancel(id); };
         if (name == "drag") return drag(words);
         if (name == "back") return [this] { game_.back(); };
+        return parseControl(name, words);
+    }
+
+    /// The commands that are not the player's input.
+    std::function<void()> parseControl(const std::string& name, Words& words) {
+        if (name == "wait")
+            return [this, seconds = words.number("SECONDS", 0.0, kLongestWait)] { game_.wait(seconds); };
         if (name == "level")
             return [this, level = words.number("N", 1, kLevelCount)] { game_.openLevel(level); };
         if (name == "shot") return [this, file = words.rest("FILE")] { shoot(file); };
@@ -141,7 +145,7 @@ private:
     }
 
     void print(const Json& value) {
-        output_ << value.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+        output_ << value.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
     }
 
     Game& game_;

@@ -14,7 +14,7 @@ constexpr int kLowestThumbnailTag = 101;
 constexpr engine::Rect kRightEdge{650, 0, 118, 1024};
 
 std::vector<std::string> named(const std::string& prefix, std::vector<std::string> names) {
-    for (std::string& name : names) name = prefix + name + ".png";
+    for (std::string& name : names) name = fmt::format("{}{}.png", prefix, name);
     return names;
 }
 

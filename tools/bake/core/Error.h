@@ -27,7 +27,7 @@ template <class... Args>
 
 /// Runs `work`; an error that has no place yet gets `source.place()`.
 template <class Source, class Work>
-decltype(auto) locating(const Source& source, Work&& work) {
+decltype(auto) locating(const Source& source, const Work& work) {
     try {
         return work();
     } catch (const Error& error) {

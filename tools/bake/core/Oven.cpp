@@ -116,7 +116,7 @@ std::vector<Task> chooseTasks(const Catalog& catalog, const std::vector<std::str
 }
 
 template <class Predicate>
-std::vector<Task*> soundTasks(std::vector<Task>& tasks, Predicate wanted) {
+std::vector<Task*> faultlessTasks(std::vector<Task>& tasks, Predicate wanted) {
     std::vector<Task*> chosen;
     for (auto& task : tasks) {
         if (task.error.empty() && wanted(task)) chosen.push_back(&task);
@@ -139,7 +139,8 @@ void make(Task& task, const fs::path& output) {
 }
 
 void makeOutdated(std::vector<Task>& tasks, Ledger& ledger, const fs::path& output) {
-    auto due = soundTasks(tasks, [&](const Task& task) { return !ledger.holds(*task.job, task.recipe.key); });
+    auto due =
+        faultlessTasks(tasks, [&](const Task& task) { return !ledger.holds(*task.job, task.recipe.key); });
     std::ranges::stable_sort(due, std::greater{}, [](const Task* task) { return task->recipe.cost; });
     // Should the run be cut short, no file may be left under the key of its former contents.
     for (const auto* task : due) ledger.note(*task->job, 0);
@@ -171,7 +172,7 @@ Report reportOn(const std::vector<Task>& tasks) {
 Report runJobs(const Catalog& catalog, const fs::path& output, const std::vector<std::string>& globs) {
     Ledger ledger(output);
     auto tasks = chooseTasks(catalog, globs);
-    inParallel(soundTasks(tasks, [](const Task&) { return true; }), plan);
+    inParallel(faultlessTasks(tasks, [](const Task&) { return true; }), plan);
     makeOutdated(tasks, ledger, output);
 
     auto report = reportOn(tasks);

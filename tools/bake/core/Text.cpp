@@ -2,9 +2,9 @@
 
 #include <fnmatch.h>
 
-#include <charconv>
 #include <cmath>
 
+#include "engine/platform/Numbers.h"
 #include "tools/bake/core/Error.h"
 
 namespace bake {
@@ -26,7 +26,7 @@ std::uint64_t hashOf(std::string_view bytes, std::uint64_t seed) {
 
 std::vector<std::string> split(std::string_view text, std::string_view separators) {
     std::vector<std::string> pieces;
-    for (auto start = text.find_first_not_of(separators); start != text.npos;) {
+    for (auto start = text.find_first_not_of(separators); start != std::string::npos;) {
         const auto end = text.find_first_of(separators, start);
         pieces.emplace_back(text.substr(start, end - start));
         start = text.find_first_not_of(separators, end);
@@ -35,11 +35,7 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
 }
 
 std::optional<double> asNumber(std::string_view text) {
-    text = trimmed(text);
-    double number = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    if (error != std::errc{} || end != text.end() || !std::isfinite(number)) return std::nullopt;
-    return number;
+    return engine::parseNumber<double>(trimmed(text));
 }
 
 double toNumber(std::string_view text) {
@@ -66,7 +62,7 @@ bool toFlag(std::string_view text) {
 
 bool isHexColour(std::string_view text, std::size_t digits) {
     return text.size() == digits + 1 && text.front() == '#' &&
-           text.find_first_not_of("0123456789abcdefABCDEF", 1) == text.npos;
+           text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
 }
 
 std::string toText(double number) {
@@ -78,7 +74,7 @@ std::vector<std::string> listedValues(std::string_view list) {
     for (const auto& piece : split(list, ",")) {
         const auto dash = piece.find('-', 1);
         const auto first = asNumber(piece.substr(0, dash));
-        const auto last = dash == piece.npos ? std::nullopt : asNumber(piece.substr(dash + 1));
+        const auto last = dash == std::string::npos ? std::nullopt : asNumber(piece.substr(dash + 1));
         if (!first || !last) {
             values.emplace_back(trimmed(piece));
             continue;

@@ -1,84 +1,60 @@
 #include "tools/bake/picture/Image.h"
 
-#include <spng.h>
 #include <turbojpeg.h>
 
 #include <algorithm>
-#include <cstring>
 
+#include "engine/render/Image.h"
 #include "tools/bake/core/Files.h"
 
 namespace bake {
 namespace {
 
 constexpr int kJpegQuality = 93;
-/// The files never leave the build folder, so speed counts for more than size.
-constexpr int kPngCompression = 2;
+constexpr int kAlphaShift = 24;
 
-using JpegCodec = std::unique_ptr<void, decltype(&tjDestroy)>;
-
-bool isJpeg(const std::filesystem::path& name) {
-    return name.extension() == ".jpg";
+/// Cairo keeps a premultiplied pixel as 0xAARRGGBB.
+std::uint32_t packed(engine::Color pixel) {
+    return std::uint32_t{pixel.a} << kAlphaShift | pixel.r << 16 | pixel.g << 8 | pixel.b;
 }
 
-void checkJpeg(int status, const JpegCodec& codec) {
-    if (status != 0) fail("JPEG: {}", tjGetErrorStr2(codec.get()));
-}
-
-void checkPng(int status) {
-    if (status != 0) fail("PNG: {}", spng_strerror(status));
-}
-
-int appendTo(spng_ctx*, void* bytes, void* data, std::size_t size) {
-    static_cast<Bytes*>(bytes)->append(static_cast<const char*>(data), size);
-    return 0;
+engine::Color unpacked(std::uint32_t argb) {
+    return engine::Color::hex(argb).withAlpha(argb >> kAlphaShift);
 }
 
 }  // namespace
 
-Image::Image(int width, int height) : Image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}
-
-Image::Image(cairo_surface_t* surface) : surface_(surface, cairo_surface_destroy) {
-    if (const auto status = cairo_surface_status(surface)) fail("cairo: {}", cairo_status_to_string(status));
+Image::Image(int width, int height)
+    : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {
+    if (const auto status = cairo_surface_status(surface_.get()))
+        fail("cairo: {}", cairo_status_to_string(status));
 }
 
 Image Image::load(const std::filesystem::path& path) {
-    if (!isJpeg(path)) return Image(cairo_image_surface_create_from_png(path.c_str()));
-    auto bytes = readFile(path);
-    auto* jpeg = reinterpret_cast<unsigned char*>(bytes.data());
-    const JpegCodec codec(tjInitDecompress(), tjDestroy);
-    int width = 0;
-    int height = 0;
-    checkJpeg(tjDecompressHeader(codec.get(), jpeg, bytes.size(), &width, &height), codec);
-    Image image(width, height);
-    checkJpeg(tjDecompress2(codec.get(), jpeg, bytes.size(), image.data(), width, 0, height, TJPF_BGRA, 0),
-              codec);
+    const auto decoded = engine::Image::decode(readFile(path));
+    Image image(decoded.width(), decoded.height());
+    std::ranges::transform(decoded.pixels(), image.words().begin(), packed);
     cairo_surface_mark_dirty(image.surface_.get());
     return image;
 }
 
-std::uint32_t Image::argb(int x, int y) const {
-    std::uint32_t argb = 0;
-    std::memcpy(&argb, data() + (static_cast<std::size_t>(y) * width() + x) * sizeof argb, sizeof argb);
-    return argb;
+std::span<std::uint32_t> Image::words() const {
+    return {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface_.get())),
+            static_cast<std::size_t>(width()) * height()};
+}
+
+std::span<const std::uint32_t> Image::row(int y) const {
+    return words().subspan(static_cast<std::size_t>(y) * width(), width());
 }
 
 engine::Color Image::pixel(int x, int y) const {
-    const auto packed = argb(x, y);
-    const auto alpha = static_cast<std::uint8_t>(packed >> 24);
-    const auto colour = engine::Color::hex(packed);
-    if (alpha == 0) return engine::kTransparent;
-    if (alpha == engine::kOpaque) return colour;
-    const auto straight = [&](int channel) {
-        return static_cast<std::uint8_t>(std::min(255, (channel * 255 + alpha / 2) / alpha));
-    };
-    return {straight(colour.r), straight(colour.g), straight(colour.b), alpha};
+    return unpacked(row(y)[x]).unpremultiplied();
 }
 
-engine::Rect Image::paintedBounds(int faintest) const {
+engine::Rect Image::paintedBounds(std::uint8_t faintest) const {
     engine::Rect bounds;
     for (int y = 0; y < height(); ++y) {
-        const auto blank = [&](int x) { return static_cast<int>(argb(x, y) >> 24) < faintest; };
+        const auto blank = [pixels = row(y), faintest](int x) { return unpacked(pixels[x]).a < faintest; };
         int left = 0;
         int right = width();
         while (left < right && blank(left)) ++left;
@@ -89,7 +65,7 @@ engine::Rect Image::paintedBounds(int faintest) const {
 }
 
 Canvas Image::canvas() {
-    return {cairo_create(surface_.get()), cairo_destroy};
+    return Canvas(cairo_create(surface_.get()));
 }
 
 void Image::draw(const Image& other, double x, double y, double scale) {
@@ -108,36 +84,24 @@ void Image::underlay(engine::Color ground) {
 }
 
 Bytes Image::encodedAs(const std::filesystem::path& name) const {
-    return isJpeg(name) ? jpeg() : png();
+    return name.extension() == ".jpg" ? jpeg() : png();
 }
 
 Bytes Image::png() const {
-    std::vector<engine::Color> pixels;
-    pixels.reserve(static_cast<std::size_t>(width()) * height());
-    for (int y = 0; y < height(); ++y) {
-        for (int x = 0, end = width(); x < end; ++x) pixels.push_back(pixel(x, y));
-    }
-    Bytes bytes;
-    const std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> encoder(spng_ctx_new(SPNG_CTX_ENCODER),
-                                                                      spng_ctx_free);
-    spng_ihdr header(width(), height(), 8, SPNG_COLOR_TYPE_TRUECOLOR_ALPHA);
-    checkPng(spng_set_png_stream(encoder.get(), appendTo, &bytes));
-    checkPng(spng_set_ihdr(encoder.get(), &header));
-    checkPng(spng_set_option(encoder.get(), SPNG_IMG_COMPRESSION_LEVEL, kPngCompression));
-    checkPng(spng_set_option(encoder.get(), SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_UP));
-    checkPng(spng_encode_image(encoder.get(), pixels.data(), pixels.size() * sizeof(engine::Color),
-                               SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE));
-    return bytes;
+    engine::Image image(width(), height());
+    std::ranges::transform(words(), image.pixels().begin(), unpacked);
+    return image.encodePng();
 }
 
 Bytes Image::jpeg() const {
-    const JpegCodec codec(tjInitCompress(), tjDestroy);
+    const engine::Owned<void, tjDestroy> codec(tjInitCompress());
     unsigned long size = tjBufSize(width(), height(), TJSAMP_444);
     Bytes bytes(size, 0);
     auto* buffer = reinterpret_cast<unsigned char*>(bytes.data());
-    checkJpeg(tjCompress2(codec.get(), data(), width(), 0, height(), TJPF_BGRA, &buffer, &size, TJSAMP_444,
-                          kJpegQuality, TJFLAG_NOREALLOC),
-              codec);
+    const auto* pixels = reinterpret_cast<const unsigned char*>(words().data());
+    const int status = tjCompress2(codec.get(), pixels, width(), 0, height(), TJPF_BGRA, &buffer, &size,
+                                   TJSAMP_444, kJpegQuality, TJFLAG_NOREALLOC);
+    if (status != 0) fail("JPEG: {}", tjGetErrorStr2(codec.get()));
     bytes.resize(size);
     return bytes;
 }

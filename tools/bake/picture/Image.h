@@ -3,15 +3,16 @@
 #include <cairo.h>
 
 #include <filesystem>
-#include <memory>
+#include <span>
 
 #include "engine/math/Color.h"
 #include "engine/math/Geometry.h"
+#include "engine/platform/Owned.h"
 #include "tools/bake/core/Job.h"
 
 namespace bake {
 
-using Canvas = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+using Canvas = engine::Owned<cairo_t, cairo_destroy>;
 
 /// Pixels, y down; transparent when new.
 class Image {
@@ -25,7 +26,7 @@ public:
     /// Not premultiplied.
     [[nodiscard]] engine::Color pixel(int x, int y) const;
     /// The box around the pixels with at least that alpha; empty when there are none.
-    [[nodiscard]] engine::Rect paintedBounds(int faintest = 1) const;
+    [[nodiscard]] engine::Rect paintedBounds(std::uint8_t faintest = 1) const;
 
     [[nodiscard]] Canvas canvas();
     /// Lays `other` over this, with its top left corner at (x, y).
@@ -37,14 +38,13 @@ public:
     [[nodiscard]] Bytes encodedAs(const std::filesystem::path& name) const;
 
 private:
-    explicit Image(cairo_surface_t* surface);
-
-    [[nodiscard]] unsigned char* data() const { return cairo_image_surface_get_data(surface_.get()); }
-    [[nodiscard]] std::uint32_t argb(int x, int y) const;
+    /// One to a pixel, row after row.
+    [[nodiscard]] std::span<std::uint32_t> words() const;
+    [[nodiscard]] std::span<const std::uint32_t> row(int y) const;
     [[nodiscard]] Bytes png() const;
     [[nodiscard]] Bytes jpeg() const;
 
-    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface_;
+    engine::Owned<cairo_surface_t, cairo_surface_destroy> surface_;
 };
 
 }  // namespace bake

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/Image.h"
 #include "tools/bake/core/Job.h"
 #include "tools/bake/core/Text.h"
 #include "tools/bake/svg/Attributes.h"
@@ -10,14 +11,13 @@
 namespace bake {
 namespace {
 
-constexpr double kLongestSide = 8192;
 const Names kRowAttributes = {"id", "file", "size", "at", "view", "draw", "empty"};
 
 engine::Size toSize(std::string_view text) {
     const auto sides = toNumbers(text, 2);
     for (const double side : sides) {
-        if (side < 1 || side > kLongestSide || side != std::floor(side))
-            fail("\"{}\" is not a size in pixels", text);
+        if (side < 1 || side > engine::Image::kLongestSide || side != std::floor(side))
+            fail("\"{}\" is not a size in pixels, from 1 to {}", text, engine::Image::kLongestSide);
     }
     return engine::Size(sides[0], sides[1]);
 }

@@ -12,7 +12,7 @@ constexpr int kBleedPixels = 32;
 /// librsvg blurs only what lies on its canvas, which would fade a blurred backdrop at the picture's edges.
 Image renderWithBleed(const Row& row, const Drawing& drawing) {
     Image image(static_cast<int>(row.size.width), static_cast<int>(row.size.height));
-    const Rect view = grown(row.view, kBleedPixels * row.view.width / row.size.width);
+    const Rect view = row.view.grown(kBleedPixels * row.view.width / row.size.width);
     image.draw(drawing.render(view, image.width() + 2 * kBleedPixels, image.height() + 2 * kBleedPixels),
                -kBleedPixels, -kBleedPixels);
     return image;
@@ -21,7 +21,7 @@ Image renderWithBleed(const Row& row, const Drawing& drawing) {
 Bytes paint(const Row& row, const Drawing& drawing) {
     const auto image = renderWithBleed(row, drawing);
     if (!row.mayBeEmpty && image.paintedBounds().empty()) {
-        fail("the picture is empty; check its \"at\" or \"view\", or say empty=\"yes\"");
+        fail(R"(the picture is empty; check its "at" or "view", or say empty="yes")");
     }
     return image.encodedAs(row.file);
 }

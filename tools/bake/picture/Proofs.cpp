@@ -15,7 +15,9 @@ constexpr int kLabelHeight = 18;
 constexpr double kLabelSize = 13;
 constexpr double kNarrowestCell = 96;
 constexpr double kLargestScale = 2;
-constexpr float kPreviewMargin = 0.04F;
+constexpr double kShrinkStep = 0.95;
+constexpr double kCellShade = 0.12;
+constexpr float kPreviewMargin = 0.04f;
 
 struct Cell {
     std::string label;
@@ -45,14 +47,14 @@ int layOutToFit(std::vector<Cell>& cells) {
     int height = layOut(cells, longestSide, kLargestScale);
     if (height <= kSheetHeight / 2) return height;
     while ((height = layOut(cells, longestSide, 1)) > kSheetHeight && longestSide > kNarrowestCell)
-        longestSide *= 0.95;
+        longestSide *= kShrinkStep;
     return height;
 }
 
 void drawCell(const Cell& cell, Image& sheet) {
     const auto canvas = sheet.canvas();
     auto* pen = canvas.get();
-    cairo_set_source_rgba(pen, 0, 0, 0, 0.12);
+    cairo_set_source_rgba(pen, 0, 0, 0, kCellShade);
     cairo_rectangle(pen, cell.box.x, cell.box.y, cell.image.width() * cell.scale, cell.box.height);
     cairo_fill(pen);
     sheet.draw(cell.image, cell.box.x, cell.box.y, cell.scale);
@@ -79,7 +81,8 @@ Image proofOf(const Drawing& drawing, const Rect& view, std::optional<float> zoo
 void addLayer(Studio& studio, const std::string& layer, Markup& page) {
     const auto mark = layer.find('@');
     const auto glob = layer.substr(0, mark);
-    const auto point = mark == layer.npos ? std::vector<double>{} : toNumbers(layer.substr(mark + 1), 2);
+    const auto point =
+        mark == std::string::npos ? std::vector<double>{} : toNumbers(layer.substr(mark + 1), 2);
     bool matched = false;
     for (const auto& row : studio.manifest().rows) {
         if (!matchesGlob(row.file, glob)) continue;
@@ -112,7 +115,7 @@ Image preview(Studio& studio, const std::string& reference, const Variables& var
     if (framing.view) return proofOf(*drawing, *framing.view, framing.zoom);
     const Rect bounds = drawing->paintedBounds();
     if (bounds.empty()) fail("{} paints nothing", reference);
-    return proofOf(*drawing, grown(bounds, std::max(bounds.width, bounds.height) * kPreviewMargin),
+    return proofOf(*drawing, bounds.grown(std::max(bounds.width, bounds.height) * kPreviewMargin),
                    framing.zoom);
 }
 

@@ -22,8 +22,8 @@ struct Framing {
 [[nodiscard]] Image preview(Studio& studio, const std::string& reference, const Variables& variables,
                             const Framing& framing);
 
-/// Rows laid over each other on the page. A layer is a glob of file names, with "@X,Y" to override their
-/// "at".
+/// Rows laid over each other on the page.
+/// A layer is a glob of file names, with "@X,Y" to override their "at".
 [[nodiscard]] Image stack(Studio& studio, const std::vector<std::string>& layers, const Framing& framing);
 
 }  // namespace bake

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/Image.h"
 #include "tools/bake/core/Error.h"
 
 namespace bake {
@@ -9,16 +10,16 @@ namespace {
 
 /// Clear pixels round each picture, so that its edge stays soft when it turns and no neighbour bleeds in.
 constexpr float kMargin = 2;
-constexpr float kLongestSide = 4096;
+constexpr float kLongestSide = engine::Image::kLongestSide;
 /// Shelves are never full, so a square page needs this much more than its pictures' area.
-constexpr float kSlack = 1.3F;
+constexpr float kSlack = 1.3f;
 
 }  // namespace
 
 Rect Atlas::add(const std::string& region, const Drawing& drawing, float density) {
     if (regions_.contains(region)) return regions_.at(region).view;
     if (drawing.paintedBounds().empty()) fail("it paints nothing");
-    Rect view = grown(drawing.paintedBounds(), kMargin / density);
+    Rect view = drawing.paintedBounds().grown(kMargin / density);
     const float width = std::ceil(view.width * density);
     const float height = std::ceil(view.height * density);
     if (std::max(width, height) > kLongestSide) fail("it is too large for a page");

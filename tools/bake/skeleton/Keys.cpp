@@ -19,10 +19,10 @@ Keys::Keys(std::string_view text, const Timing& timing, engine::Easing easing, c
     : timing_(timing), curve_{.easing = easing} {
     const auto words = split(text);
     if (words.empty()) fail("a list of keys is empty");
-    const bool timed = text.find(':') != text.npos;
+    const bool timed = text.find(':') != std::string::npos;
     for (const std::string_view word : words) {
         const auto colon = word.find(':');
-        if (timed && colon == word.npos) fail("every key of \"{}\" needs its time", text);
+        if (timed && colon == std::string::npos) fail("every key of \"{}\" needs its time", text);
         const double phase = timed ? toNumber(word.substr(0, colon)) / timing.period()
                                    : static_cast<double>(curve_.keys.size()) / words.size();
         curve_.keys.emplace_back(phase, valueOf(timed ? word.substr(colon + 1) : word));
@@ -38,7 +38,7 @@ Keys::Keys(std::string_view text, const Timing& timing, engine::Easing easing)
 /// With the cycles before and after in place, the curve keeps its speed across the join.
 void Keys::closeLoop() {
     const auto cycle = std::exchange(curve_.keys, {});
-    for (const float shift : {-1.F, 0.F, 1.F, 2.F}) {
+    for (const float shift : {-1.0f, 0.0f, 1.0f, 2.0f}) {
         for (const auto& [time, value] : cycle) curve_.keys.push_back({time + shift, value});
     }
 }

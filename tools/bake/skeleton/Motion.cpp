@@ -36,7 +36,7 @@ int attachmentNamed(const engine::Slot& slot, std::string_view name) {
     if (name == "-") return engine::kNoIndex;
     if (name == "*") return slot.setup.attachment;
     const auto index = engine::indexOf(slot.attachments, name);
-    if (!index) fail("the slot \"{}\" wears no \"{}\"", slot.name, name);
+    if (!index) fail(R"(the slot "{}" wears no "{}")", slot.name, name);
     return *index;
 }
 
@@ -66,8 +66,24 @@ Curve thinned(const std::vector<CurveKey>& keys, Easing easing, float tolerance)
 /// A reaching limb's angle wraps at half a turn; without this it would spin the long way between frames.
 void unwind(std::vector<CurveKey>& turns) {
     for (std::size_t i = 1; i < turns.size(); ++i) {
-        turns[i].value = turns[i - 1].value + std::remainder(turns[i].value - turns[i - 1].value, 360.F);
+        turns[i].value =
+            turns[i - 1].value + std::remainder(turns[i].value - turns[i - 1].value, engine::kFullTurn);
     }
+}
+
+using Frames = std::vector<std::pair<float, Pose>>;
+
+/// Nothing for a channel that never leaves its setup value.
+std::optional<Curve> curveOf(const Frames& frames, const Pose& setup, int target, Channel channel) {
+    const float tolerance = kTolerances[static_cast<std::size_t>(channel)];
+    std::vector<CurveKey> keys;
+    for (const auto& [time, pose] : frames) keys.push_back({time, valueIn(pose, target, channel)});
+    const auto rests = [&](CurveKey key) {
+        return std::abs(key.value - valueIn(setup, target, channel)) <= tolerance;
+    };
+    if (std::ranges::all_of(keys, rests)) return std::nullopt;
+    if (channel == Channel::Turn) unwind(keys);
+    return thinned(keys, channel == Channel::Attachment ? Easing::Step : Easing::Linear, tolerance);
 }
 
 }  // namespace
@@ -105,7 +121,7 @@ void Motion::addChannel(int bone, Channel channel, const Keys& keys, const Conte
     moves_.emplace_back([=](Pose& pose, float seconds) {
         float& value = pose.bones[bone][channel];
         const float gain = context.gainAt(seconds);
-        value = isFactor ? value * std::lerp(1.F, keys.at(seconds), gain)
+        value = isFactor ? value * std::lerp(1.0f, keys.at(seconds), gain)
                          : value + sign * gain * keys.at(seconds);
     });
 }
@@ -137,7 +153,7 @@ void Motion::addShow(Statement& statement) {
         const Keys keys(pictures, statement.context.timing, Easing::Step,
                         [&](std::string_view name) { return attachmentNamed(rig_.slots[slot], name); });
         moves_.emplace_back([slot, keys, context = statement.context](Pose& pose, float seconds) {
-            if (context.gainAt(seconds) > 0.5F)
+            if (context.gainAt(seconds) > 0.5f)
                 pose.slots[slot].attachment = static_cast<int>(keys.at(seconds));
         });
     }
@@ -164,25 +180,16 @@ Pose Motion::poseAt(float seconds) const {
 
 std::vector<engine::KeyedChannel> Motion::timelines(float seconds, const Pose& setup) const {
     const int steps = static_cast<int>(std::ceil(seconds * kFramesPerSecond));
-    std::vector<std::pair<float, Pose>> frames;
+    Frames frames;
     for (int i = 0; i <= steps; ++i) {
-        const float time = std::lerp(0.F, seconds, 1.F * i / steps);
+        const float time = std::lerp(0.0f, seconds, 1.0f * i / steps);
         frames.emplace_back(time, poseAt(time));
     }
 
     std::vector<engine::KeyedChannel> timelines;
     const auto record = [&](int target, Channel channel) {
-        const float tolerance = kTolerances[static_cast<std::size_t>(channel)];
-        std::vector<CurveKey> keys;
-        for (const auto& [time, pose] : frames) keys.push_back({time, valueIn(pose, target, channel)});
-        const auto rests = [&](CurveKey key) {
-            return std::abs(key.value - valueIn(setup, target, channel)) <= tolerance;
-        };
-        if (std::ranges::all_of(keys, rests)) return;
-        if (channel == Channel::Turn) unwind(keys);
-        timelines.push_back(
-            {target, channel,
-             thinned(keys, channel == Channel::Attachment ? Easing::Step : Easing::Linear, tolerance)});
+        if (auto curve = curveOf(frames, setup, target, channel))
+            timelines.push_back({target, channel, std::move(*curve)});
     };
     for (int bone = 0; bone < std::ssize(rig_.bones); ++bone) {
         for (const Channel channel : engine::kBoneChannels) record(bone, channel);

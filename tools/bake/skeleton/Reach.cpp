@@ -4,11 +4,11 @@ namespace bake {
 namespace {
 
 using engine::Channel;
+using engine::kFullTurn;
 using engine::Vec2;
 
 /// A limb may grow this much rather than fall short.
-constexpr float kGive = 1.05F;
-constexpr float kFullTurn = 360;
+constexpr float kGive = 1.05f;
 
 /// Clockwise degrees, the short way round.
 float turnBetween(Vec2 from, Vec2 to) {
@@ -42,7 +42,7 @@ void Reach::apply(const engine::SkeletonData& data, engine::Pose& pose, float sh
     const Vec2 lowerDrawn = data.bones[bone].pivot - data.bones[lower].pivot;
     Vec2 span = fromCarrier.apply(point) - (toBase * placed[upper].frame).apply(data.bones[upper].pivot);
     if (span.length() == 0) return;
-    span = span * std::min(1.F, kGive * (upperDrawn.length() + lowerDrawn.length()) / span.length());
+    span = span * std::min(1.0f, kGive * (upperDrawn.length() + lowerDrawn.length()) / span.length());
     const Vec2 middle = middleJoint(span, upperDrawn.length(), lowerDrawn.length(), bend);
 
     const float upperTurn = turnBetween(upperDrawn, middle);

@@ -32,7 +32,8 @@ public:
         for (auto& slot : data_.slots) {
             for (auto& attachment : slot.attachments) attachment.bends = fittings_.at(slot.name).bends;
             slot.setup.attachment = indexOf(slot.attachments, slot.name).value_or(engine::kNoIndex);
-            if (leaders_.contains(slot.name)) slot.leader = *indexOf(data_.slots, leaders_.at(slot.name));
+            if (leaders_.contains(slot.name))
+                slot.leader = indexOf(data_.slots, leaders_.at(slot.name)).value();
         }
     }
 

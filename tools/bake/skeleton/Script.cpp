@@ -118,7 +118,7 @@ private:
 
 std::string Context::qualified(std::string name) const {
     if (flipped && (name.ends_with('L') || name.ends_with('R'))) name.back() = name.back() == 'L' ? 'R' : 'L';
-    return name.find('.') == name.npos ? prefix + name : name;
+    return name.find('.') == std::string::npos ? prefix + name : name;
 }
 
 float Context::gainAt(float seconds) const {

@@ -58,17 +58,17 @@ Atlas paintAttachments(SkeletonData& data, const std::map<std::string, DrawingPt
             try {
                 const Rect view = atlas.add(attachment.region, *drawings.at(attachment.region),
                                             scale > 0 ? scale : density);
-                attachment.box = {view.x, -view.top(), view.width, view.height};
+                attachment.box = flipped(view);
             } catch (const Error& error) {
-                fail("\"{}\" in the slot \"{}\": {}", attachment.name, slot.name, error.what());
+                fail(R"("{}" in the slot "{}": {})", attachment.name, slot.name, error.what());
             }
         }
     }
     return atlas;
 }
 
-/// Boxes are not known until the pictures are painted, so any box stands in; a region's name is its drawing's
-/// hash.
+/// Boxes are not known until the pictures are painted, so any box stands in.
+/// A region's name is its drawing's hash, which covers the pictures.
 std::uint64_t keyOf(SkeletonData data, float density) {
     for (auto& slot : data.slots) {
         for (auto& attachment : slot.attachments) attachment.box = {0, 0, density, density};
@@ -130,8 +130,7 @@ Drawing::Bitmap paintSetup(SkeletonData data, const std::map<std::string, Drawin
     auto [atlas, page] = paintAttachments(data, drawings, density).pack("pose");
     data = engine::readSkeleton({"pose", skeletonText(data)}, {"pose", atlas});
     const auto patches = patchesOf(data, engine::Pose::setupOf(data));
-    const Rect box = boundsOf(patches);
-    const Rect view{box.x, -box.top(), box.width, box.height};
+    const Rect view = flipped(boundsOf(patches));
     return {paintFrame(patches, page, view, density), view};
 }
 

@@ -16,6 +16,9 @@ using engine::Vec2;
 constexpr auto kGround = engine::Color::hex(0x3c5a78);
 constexpr engine::Size kLargestStrip{1900, 1500};
 constexpr float kLabelHeight = 18;
+constexpr float kLabelMargin = 4;
+/// In square pixels; anything thinner covers none, and has no usable inverse.
+constexpr float kThinnestTriangle = 0.01f;
 
 struct Film {
     std::string name;
@@ -53,12 +56,12 @@ Transform spanning(const std::array<Vec2, 4>& quad, int corner) {
 }
 
 void drawPatch(cairo_t* pen, const Patch& patch, const Transform& toStrip, Image& page) {
-    const Rect part = Transform{.a = 1.F * page.width(), .d = 1.F * page.height()}.apply(patch.texels);
+    const Rect part = Transform{.a = 1.0f * page.width(), .d = 1.0f * page.height()}.apply(patch.texels);
     const std::array<Vec2, 4> texels{
         {{part.x, part.top()}, {part.right(), part.top()}, {part.right(), part.y}, {part.x, part.y}}};
     for (const int corner : {0, 2}) {
         const Transform onStrip = toStrip * spanning(patch.corners, corner);
-        if (std::abs(onStrip.determinant()) < 0.01F) continue;
+        if (std::abs(onStrip.determinant()) < kThinnestTriangle) continue;
         cairo_save(pen);
         for (const int i : {corner, corner + 1, (corner + 3) % 4}) {
             const Vec2 point = toStrip.apply(patch.corners[i]);
@@ -77,8 +80,8 @@ void drawPatch(cairo_t* pen, const Patch& patch, const Transform& toStrip, Image
 void drawLabel(cairo_t* pen, const Film& film, float baseline) {
     const Rect& box = film.bounds;
     cairo_set_source_rgb(pen, 1, 1, 1);
-    cairo_set_font_size(pen, kLabelHeight - 4);
-    cairo_move_to(pen, 4, baseline - 4);
+    cairo_set_font_size(pen, kLabelHeight - kLabelMargin);
+    cairo_move_to(pen, kLabelMargin, baseline - kLabelMargin);
     cairo_show_text(pen, fmt::format("{}: x {:.0f}..{:.0f}, y {:.0f}..{:.0f}", film.name, box.x, box.right(),
                                      box.y, box.top())
                              .c_str());
@@ -107,7 +110,7 @@ Image frameStrip(const std::filesystem::path& skeleton, const std::vector<std::s
 
     Rect all;
     for (const Film& film : films) all = all.united(film.bounds);
-    const Rect view = framing.view.value_or(Rect{all.x, -all.top(), all.width, all.height});
+    const Rect view = framing.view.value_or(flipped(all));
     if (view.empty()) fail("there is nothing to see");
     const float columns = films.front().frames.size();
     const float zoom = framing.zoom.value_or(std::min(kLargestStrip.width / (columns * view.width),

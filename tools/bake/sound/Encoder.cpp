@@ -30,6 +30,7 @@ public:
         close(descriptor);
     }
     ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
     ~ScratchFile() { unlink(path_.c_str()); }
 
     [[nodiscard]] const std::string& path() const { return path_; }
@@ -38,12 +39,12 @@ private:
     std::string path_ = std::filesystem::temp_directory_path() / "bake-sound-XXXXXX";
 };
 
-void closeOutput(AVFormatContext** output) {
-    avio_closep(&(*output)->pb);
-    avformat_free_context(*output);
+void closeOutput(AVFormatContext* output) {
+    avio_closep(&output->pb);
+    avformat_free_context(output);
 }
 
-using Output = std::unique_ptr<AVFormatContext, ffmpeg::Freer<closeOutput>>;
+using Output = engine::Owned<AVFormatContext, closeOutput>;
 
 ffmpeg::Codec openCodec(Container container, int channels) {
     const AVCodec* encoder = avcodec_find_encoder_by_name(container == Container::Mp3 ? "libmp3lame" : "aac");
@@ -52,7 +53,7 @@ ffmpeg::Codec openCodec(Container container, int channels) {
     codec->sample_fmt = AV_SAMPLE_FMT_FLTP;
     codec->sample_rate = kSampleRate;
     codec->time_base = {1, kSampleRate};
-    codec->bit_rate = kBitsPerChannelSecond * channels;
+    codec->bit_rate = std::int64_t{kBitsPerChannelSecond} * channels;
     av_channel_layout_default(&codec->ch_layout, channels);
     if (container == Container::M4a) {
         codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;

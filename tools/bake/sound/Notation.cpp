@@ -6,6 +6,7 @@
 #include <regex>
 #include "tools/bake/core/Error.h"
 #include "tools/bake/core/Text.h"
+#include "tools/bake/sound/Signal.h"
 
 namespace bake::sound {
 
@@ -44,7 +45,7 @@ std::vector<std::smatch> signsOf(const std::string& beat, const Grammar& grammar
 Event eventOf(const std::smatch& sign, const Grammar& grammar, double start, double length) {
     const std::string body = sign[Grammar::Body];
     const auto marked = [marks = sign.str(Grammar::Marks)](char mark) {
-        return marks.find(mark) != marks.npos;
+        return marks.find(mark) != std::string::npos;
     };
     return {.start = start,
             .length = length,
@@ -119,7 +120,7 @@ Line arpeggiate(const Line& chords, const Line& figure) {
 
 int semitonesOf(std::string_view note) {
     const auto octaves = std::ranges::count(note, '\'') - std::ranges::count(note, ',');
-    return static_cast<int>(kScale.find(note.front())) + 12 * static_cast<int>(octaves);
+    return static_cast<int>(kScale.find(note.front())) + kOctave * static_cast<int>(octaves);
 }
 
 }  // namespace bake::sound

@@ -4,15 +4,39 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/math/Geometry.h"
+
 namespace bake::sound {
 
 namespace {
 
+// In seconds.
 constexpr double kLooseness = 0.005;
 constexpr double kStrumSpacing = 0.012;
 constexpr double kGraceLength = 0.06;
 constexpr double kSlideLength = 0.17;
 constexpr double kTremoloSpacing = 0.085;
+
+// How hard a note is played, from 0 to 1: its place in the bar, and what is added to that.
+constexpr double kBarForce = 0.8;
+constexpr double kBeatForce = 0.75;
+constexpr double kOffbeatForce = 0.68;
+constexpr double kAccent = 0.1;
+constexpr double kSoftening = -0.22;
+constexpr double kUnevenness = 0.035;
+constexpr double kPhraseSwell = 0.05;
+constexpr int kBarsPerPhrase = 4;
+
+// Ornaments, as shares of their note's force.
+constexpr double kGraceForce = 0.7;
+constexpr double kTremoloForce = 0.72;
+constexpr double kTremoloFading = 0.2;
+constexpr double kTremoloUnevenness = 0.04;
+
+double metreAt(double beat, int beatsPerBar) {
+    if (std::fmod(beat, beatsPerBar) == 0) return kBarForce;
+    return std::fmod(beat, 1) == 0 ? kBeatForce : kOffbeatForce;
+}
 
 }  // namespace
 
@@ -25,7 +49,7 @@ double Note::bendAt(double seconds) const {
     double semitones = 0;
     for (const Bend& bend : bends) {
         const double progress = std::clamp((seconds - bend.start) / bend.length, 0.0, 1.0);
-        semitones += bend.semitones * progress * progress * (3 - 2 * progress);
+        semitones += bend.semitones * engine::smoothstep(progress);
     }
     return semitones;
 }
@@ -53,11 +77,10 @@ Note Performer::noteOf(const Event& event) {
 }
 
 double Performer::forceOf(const Event& event) {
-    const bool opensBar = std::fmod(event.start, pulse_.beatsPerBar) == 0;
-    const bool onBeat = std::fmod(event.start, 1) == 0;
-    const double metre = opensBar ? 0.8 : onBeat ? 0.75 : 0.68;
-    const double phraseArch = 0.05 * std::abs(std::sin(kTau * event.start / (8 * pulse_.beatsPerBar)));
-    return metre + phraseArch + (event.accented ? 0.1 : 0) - (event.soft ? 0.22 : 0) + dice_.around(0.035);
+    const double phrases = event.start / (kBarsPerPhrase * pulse_.beatsPerBar);
+    const double swell = kPhraseSwell * std::abs(std::sin(std::numbers::pi * phrases));
+    return metreAt(event.start, pulse_.beatsPerBar) + swell + (event.accented ? kAccent : 0) +
+           (event.soft ? kSoftening : 0) + dice_.around(kUnevenness);
 }
 
 void Performer::play(const Event& event, Note note) {
@@ -78,7 +101,7 @@ void Performer::slideTo(const Note& note) {
 void Performer::addGrace(Note& note, int graceKey) {
     if (technique_ == Technique::Struck) {
         notes_.push_back(
-            {std::max(0.0, note.start - kGraceLength), kGraceLength, note.force * 0.7, graceKey});
+            {std::max(0.0, note.start - kGraceLength), kGraceLength, note.force * kGraceForce, graceKey});
         return;
     }
     const double interval = graceKey - note.key;
@@ -87,8 +110,10 @@ void Performer::addGrace(Note& note, int graceKey) {
 
 void Performer::addTremolo(const Note& note) {
     notes_.push_back({note.start, kTremoloSpacing, note.force, note.key});
-    for (double time = kTremoloSpacing; time < note.length - kTremoloSpacing; time += kTremoloSpacing) {
-        const double force = note.force * (0.72 - 0.2 * time / note.length) + dice_.around(0.04);
+    for (int stroke = 1; (stroke + 1) * kTremoloSpacing < note.length; ++stroke) {
+        const double time = stroke * kTremoloSpacing;
+        const double force = note.force * (kTremoloForce - kTremoloFading * time / note.length) +
+                             dice_.around(kTremoloUnevenness);
         notes_.push_back({note.start + time + dice_.around(kLooseness), kTremoloSpacing, force, note.key});
     }
 }

@@ -45,7 +45,7 @@ struct Note {
 /// Plays a line as a musician would: ornaments, leaning on the beat, and never twice quite the same.
 class Performer {
 public:
-    Performer(Pulse pulse, int tonicKey, Technique technique, Dice& dice)
+    Performer(Pulse pulse, int tonicKey, Technique technique, engine::Random& dice)
         : pulse_(pulse), tonicKey_(tonicKey), technique_(technique), dice_(dice) {}
 
     [[nodiscard]] std::vector<Note> perform(const Line& line, Alphabet alphabet);
@@ -61,7 +61,7 @@ private:
     Pulse pulse_;
     int tonicKey_;
     Technique technique_;
-    Dice& dice_;
+    engine::Random& dice_;
     std::vector<Note> notes_;
 };
 

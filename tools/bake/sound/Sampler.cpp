@@ -6,8 +6,8 @@
 #include <array>
 #include <cmath>
 #include <list>
-#include <memory>
 #include <mutex>
+#include "engine/platform/Owned.h"
 #include "tools/bake/core/Error.h"
 
 namespace bake::sound {
@@ -20,6 +20,7 @@ constexpr int kBlockFrames = 64;
 constexpr int kBendRange = 12;
 constexpr int kBendCentre = 8192;
 constexpr int kExpressionControl = 11;
+constexpr int kLargestMidiValue = 127;
 constexpr double kReleaseSeconds = 2;
 
 /// The breath comes in under the note, fills it and eases off.
@@ -27,8 +28,12 @@ const std::vector<double> kBreath{0.9, 1, 1, 0.96, 0.84};
 
 /// Vibrato waits for a note to settle, and quickens a little as it grows.
 double vibratoAt(double seconds) {
-    const double growth = std::clamp((seconds - 0.25) / 0.5, 0.0, 1.0);
-    return growth * std::sin(kTau * (5.2 * seconds - 0.3 * growth));
+    constexpr double kSettleSeconds = 0.25;
+    constexpr double kGrowthSeconds = 0.5;
+    constexpr double kHertz = 5.2;
+    constexpr double kCyclesLostGrowing = 0.3;
+    const double growth = std::clamp((seconds - kSettleSeconds) / kGrowthSeconds, 0.0, 1.0);
+    return growth * std::sin(kTau * (kHertz * seconds - kCyclesLostGrowing * growth));
 }
 
 class Sampler {
@@ -59,8 +64,9 @@ public:
         }
         fluid_synth_pitch_wheel_sens(synth_.get(), channel, kBendRange);
         shape(held_.emplace_back(Held{&note, channel}), 0);
-        fluid_synth_noteon(synth_.get(), channel, note.key,
-                           std::clamp(static_cast<int>(note.force * 127), 1, 127));
+        fluid_synth_noteon(
+            synth_.get(), channel, note.key,
+            std::clamp(static_cast<int>(note.force * kLargestMidiValue), 1, kLargestMidiValue));
     }
 
     /// Moves the held notes on to `now`, and lets go of those that are over.
@@ -94,12 +100,13 @@ private:
         fluid_synth_pitch_bend(synth_.get(), held.channel, std::clamp(wheel, 0, 2 * kBendCentre - 1));
         if (preset_.technique != Technique::Blown) return;
         const double breath = curveAt(kBreath, seconds / held.note->length);
-        fluid_synth_cc(synth_.get(), held.channel, kExpressionControl, static_cast<int>(127 * breath));
+        fluid_synth_cc(synth_.get(), held.channel, kExpressionControl,
+                       static_cast<int>(kLargestMidiValue * breath));
     }
 
     Preset preset_;
-    std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> settings_{nullptr, delete_fluid_settings};
-    std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)> synth_{nullptr, delete_fluid_synth};
+    engine::Owned<fluid_settings_t, delete_fluid_settings> settings_;
+    engine::Owned<fluid_synth_t, delete_fluid_synth> synth_;
     int bank_ = 0;
     int started_ = 0;
     std::list<Held> held_;

@@ -6,8 +6,8 @@
 
 #include "tools/bake/core/Error.h"
 #include "tools/bake/core/Text.h"
+#include "tools/bake/sound/Mixing.h"
 #include "tools/bake/sound/Sampler.h"
-#include "tools/bake/sound/Studio.h"
 #include "tools/bake/sound/Synth.h"
 
 namespace bake::sound {
@@ -16,21 +16,25 @@ namespace {
 
 constexpr double kMusicLoudness = -18;
 constexpr double kEffectLoudness = -20;
-constexpr double kEffectNote = 440;
+constexpr double kEchoLevel = -9;
+constexpr double kHallSeconds = 1.8;
+/// Hertz below which everything is filtered out.
 constexpr double kRumble = 38;
 constexpr int kTakesPerStroke = 3;
 
 /// The MIDI key of a name such as "D4" or "F#3".
 int keyOf(std::string_view name) {
-    const std::size_t step = name.empty() ? name.npos : std::string_view("C D EF G A B").find(name.front());
-    if (step == name.npos) fail("the tonic must be a note such as D4");
+    const std::size_t step =
+        name.empty() ? std::string::npos : std::string_view("C D EF G A B").find(name.front());
+    if (step == std::string::npos) fail("the tonic must be a note such as D4");
     const bool sharp = name.substr(1).starts_with('#');
-    return static_cast<int>(step + sharp + 12 * (toNumber(name.substr(1 + sharp)) + 1));
+    return static_cast<int>(step + sharp + kOctave * (toNumber(name.substr(1 + sharp)) + 1));
 }
 
 Technique techniqueOf(pugi::xml_node instrument) {
     const std::string_view name = instrument.attribute("technique").value();
-    return name == "blown" ? Technique::Blown : name == "plucked" ? Technique::Plucked : Technique::Struck;
+    if (name == "blown") return Technique::Blown;
+    return name == "plucked" ? Technique::Plucked : Technique::Struck;
 }
 
 Preset presetOf(pugi::xml_node instrument) {
@@ -56,7 +60,8 @@ public:
     /// The part alone, dry, at its written loudness.
     Signal play(pugi::xml_node part, pugi::xml_node instrument) {
         const Alphabet alphabet = instrument.attribute("kit") ? Alphabet::Strokes : Alphabet::Notes;
-        const int tonic = keyOf(score_.attribute("tonic").value()) + 12 * part.attribute("octave").as_int();
+        const int tonic =
+            keyOf(score_.attribute("tonic").value()) + kOctave * part.attribute("octave").as_int();
         const std::vector<Note> notes = Performer(pulse_, tonic, techniqueOf(instrument), dice_)
                                             .perform(lineOf(part, alphabet), alphabet);
 
@@ -70,13 +75,13 @@ public:
 
 private:
     /// A word of a part is a phrase's name, or "." for a silent bar; "*3" after either repeats it.
-    Line lineOf(pugi::xml_node part, Alphabet alphabet) const {
+    [[nodiscard]] Line lineOf(pugi::xml_node part, Alphabet alphabet) const {
         Line line;
         for (const std::string& word : split(part.child_value())) {
             const std::size_t star = word.find('*');
             const Line phrase = phraseOf(word.substr(0, star), alphabet);
-            for (double times = star == word.npos ? 1 : toNumber(word.substr(star + 1)); times > 0; --times)
-                line.append(phrase);
+            const double times = star == std::string::npos ? 1 : toNumber(word.substr(star + 1));
+            for (int i = 0; i < times; ++i) line.append(phrase);
         }
         line = line.repeatedTo(beats_);
         const pugi::xml_attribute figure = part.attribute("figure");
@@ -84,7 +89,7 @@ private:
                       : line;
     }
 
-    Line phraseOf(const std::string& name, Alphabet alphabet) const {
+    [[nodiscard]] Line phraseOf(const std::string& name, Alphabet alphabet) const {
         if (name == ".") return {.beats = pulse_.beatsPerBar};
         return parseLine(childNamed(score_, "phrase", name).child_value(), alphabet, pulse_.beatsPerBar);
     }
@@ -107,7 +112,7 @@ private:
 
     pugi::xml_node score_;
     Synth synth_;
-    Dice dice_;
+    engine::Random dice_;
     Pulse pulse_;
     int beats_;
 };
@@ -132,9 +137,9 @@ Track renderScore(pugi::xml_node score, pugi::xml_node library) {
         const double angle = (numberOf(part, "pan") + 1) * kTau / 8;
         mixInto(dry[0], stem, 0, std::cos(angle));
         mixInto(dry[1], stem, 0, std::sin(angle));
-        mixInto(hall, stem, 0, gainOf(numberOf(instrument, "echo", -9)));
+        mixInto(hall, stem, 0, gainOf(numberOf(instrument, "echo", kEchoLevel)));
     }
-    Track mix = reverberate(hall, numberOf(score, "hall", 1.8));
+    Track mix = reverberate(hall, numberOf(score, "hall", kHallSeconds));
     for (std::size_t side = 0; side < mix.size(); ++side) mixInto(mix[side], dry[side], 0, 1);
     finish(mix, band.seconds(), score.attribute("loop").as_bool(true),
            numberOf(score, "loudness", kMusicLoudness));
@@ -142,10 +147,10 @@ Track renderScore(pugi::xml_node score, pugi::xml_node library) {
 }
 
 Track renderEffect(pugi::xml_node effect, pugi::xml_node library) {
-    Track track{Synth(library).render(effect, kEffectNote)};
+    Track track{Synth(library).render(effect, kConcertPitch)};
     if (const pugi::xml_attribute hall = effect.attribute("hall")) {
         const Track echoes = reverberate(track.front(), toNumber(hall.value()));
-        mixInto(track.front(), echoes.front(), 0, gainOf(numberOf(effect, "echo", -9)));
+        mixInto(track.front(), echoes.front(), 0, gainOf(numberOf(effect, "echo", kEchoLevel)));
     }
     finish(track, numberOf(effect, "length"), effect.attribute("loop").as_bool(),
            numberOf(effect, "loudness", kEffectLoudness));

@@ -1,6 +1,7 @@
 #include "tools/bake/sound/Signal.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include "tools/bake/core/Error.h"
 #include "tools/bake/core/Text.h"
@@ -20,7 +21,8 @@ double gainOf(double decibels) {
 }
 
 double hertzOf(double midiKey) {
-    return 440 * std::exp2((midiKey - 69) / 12);
+    constexpr int kConcertKey = 69;
+    return kConcertPitch * std::exp2((midiKey - kConcertKey) / kOctave);
 }
 
 void mixInto(Signal& mix, const Signal& part, double atSeconds, double gain) {
@@ -32,7 +34,8 @@ void mixInto(Signal& mix, const Signal& part, double atSeconds, double gain) {
 Signal atSpeed(const Signal& signal, double speed) {
     if (speed <= 0) fail("a speed must be above 0");
     Signal played;
-    for (double place = 0; place + 1 < signal.size(); place += speed) {
+    for (std::size_t frame = 0; frame * speed + 1 < signal.size(); ++frame) {
+        const double place = frame * speed;
         const auto i = static_cast<std::size_t>(place);
         played.push_back(signal[i] + (signal[i + 1] - signal[i]) * (place - i));
     }
@@ -43,7 +46,8 @@ void cutTo(Signal& signal, std::size_t frames, bool loops) {
     if (frames == 0) fail("a sound needs a length");
     for (std::size_t i = frames; loops && i < signal.size(); ++i) signal[i % frames] += signal[i];
     signal.resize(frames);
-    const std::size_t fade = loops ? 0 : frames / 8;
+    constexpr std::size_t kFadesLastOneIn = 8;
+    const std::size_t fade = loops ? 0 : frames / kFadesLastOneIn;
     for (std::size_t i = 0; i < fade; ++i) signal[frames - 1 - i] *= static_cast<double>(i) / fade;
 }
 
@@ -79,7 +83,7 @@ void filter(Signal& signal, Pass pass, const std::vector<double>& hertz, double 
         const double low = slope * band + lowState;
         bandState = slope * high + band;
         lowState = slope * band + low;
-        signal[i] = pass == Pass::Low ? low : pass == Pass::Band ? band / q : high;
+        signal[i] = std::array{low, band / q, high}[static_cast<std::size_t>(pass)];
     }
 }
 

@@ -4,12 +4,16 @@
 
 #include <cstddef>
 #include <numbers>
-#include <random>
 #include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/platform/Random.h"
 
 namespace bake::sound {
 
-constexpr int kSampleRate = 44100;
+constexpr int kSampleRate = engine::Audio::kSampleRate;
+constexpr int kOctave = 12;
+constexpr double kConcertPitch = 440;
 constexpr double kTau = 2 * std::numbers::pi;
 
 using Signal = std::vector<float>;
@@ -34,19 +38,12 @@ void cutTo(Signal& signal, std::size_t frames, bool loops);
 /// Runs evenly through `values` as `progress` goes from 0 to 1, and then stays on the last.
 [[nodiscard]] double curveAt(const std::vector<double>& values, double progress);
 
-/// The same numbers with every standard library, so that a source always bakes to the same sound.
-class Dice {
-public:
-    double between(double low, double high) { return low + (high - low) * engine_() / std::mt19937::max(); }
-    double around(double spread) { return between(-spread, spread); }
-
-private:
-    std::mt19937 engine_;
-};
-
 enum class Pass { Low, Band, High };
 
+/// The sharpest that a filter can be without a peak.
+constexpr double kFlatQ = 0.707;
+
 /// A two-pole filter whose frequency follows a curve over the length of the signal.
-void filter(Signal& signal, Pass pass, const std::vector<double>& hertz, double q = 0.707);
+void filter(Signal& signal, Pass pass, const std::vector<double>& hertz, double q = kFlatQ);
 
 }  // namespace bake::sound

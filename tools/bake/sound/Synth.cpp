@@ -33,7 +33,8 @@ std::vector<Partial> partialsOf(pugi::xml_node tone) {
         partials.push_back({toNumber(word.substr(0, colon)), toNumber(word.substr(colon + 1))});
     }
     const int harmonics = tone.attribute("harmonics").as_int(partials.empty() ? 1 : 0);
-    for (double n = 1; n <= harmonics; ++n) partials.push_back({n, std::pow(n, -numberOf(tone, "tilt", 1))});
+    const double tilt = numberOf(tone, "tilt", 1);
+    for (int n = 1; n <= harmonics; ++n) partials.push_back({static_cast<double>(n), std::pow(n, -tilt)});
     return partials;
 }
 

@@ -24,7 +24,7 @@ private:
     Signal scatter(pugi::xml_node layer, double note);
 
     pugi::xml_node library_;
-    Dice dice_;
+    engine::Random dice_;
     int depth_ = 0;
 };
 

@@ -16,7 +16,7 @@ constexpr int kDeepestPalette = 16;
 
 /// A value that names a drawing keeps the meaning it has where it is written, wherever it is used.
 std::string portable(const std::string& value, const SourceFile* file, Sources& sources) {
-    if (value.find('#') == value.npos) return value;
+    if (value.find('#') == std::string::npos) return value;
     if (!value.starts_with(kUrl) || !value.ends_with(')'))
         return sources.absolute(value, file).value_or(value);
     return fmt::format("url({})",
@@ -31,7 +31,8 @@ void bind(std::string_view name, std::string_view text, const Element& element, 
 void bindPalettes(const Element& element, Scope& scope, Sources& sources, int depth = 0) {
     if (depth > kDeepestPalette) fail("a palette includes itself");
     for (const auto& name : split(scope.substitute(element.node.attribute("palette").value()))) {
-        const auto palette = sources.resolve(name.find('#') == name.npos ? "#" + name : name, element.file);
+        const auto palette =
+            sources.resolve(name.find('#') == std::string::npos ? "#" + name : name, element.file);
         if (palette.name() != "palette")
             fail("\"{}\" is not a palette but the <{}> at {}", name, palette.name(), palette.place());
         locating(palette, [&] {
@@ -83,8 +84,8 @@ int Attributes::takeCount(std::string_view name) {
 }
 
 std::vector<double> Attributes::takeNumbers(std::string_view name, std::vector<double> fallback) {
-    const auto numbers = toNumbers(take(name).value_or(""));
-    return numbers.empty() ? fallback : numbers;
+    auto numbers = toNumbers(take(name).value_or(""));
+    return std::move(numbers.empty() ? fallback : numbers);
 }
 
 bool Attributes::takeFlag(std::string_view name, bool fallback) {

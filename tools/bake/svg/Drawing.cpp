@@ -13,7 +13,7 @@ namespace {
 /// Where painted bounds are looked for: the page, and well over a page on every side.
 constexpr Rect kSurvey{-1536, -1536, 4096, 4096};
 constexpr float kMeasurePixels = 400;
-constexpr int kVisibleAlpha = 8;
+constexpr std::uint8_t kVisibleAlpha = 8;
 
 // The inner <svg> makes percentages mean the page, whatever the view.
 constexpr auto kDocument =
@@ -29,17 +29,16 @@ void check(GError* error) {
     if (!error) return;
     const std::string reason = error->message;
     g_error_free(error);
-    if (reason.find("exceeded") == reason.npos) fail("librsvg: {}", reason);
+    if (reason.find("exceeded") == std::string::npos) fail("librsvg: {}", reason);
     fail("too many repeats for one picture; use a <pattern> or simpler motifs (librsvg: {})", reason);
 }
 
 void paint(const std::string& document, Image& image) {
     GError* error = nullptr;
-    const std::unique_ptr<GInputStream, decltype(&g_object_unref)> stream(
-        g_memory_input_stream_new_from_data(document.data(), std::ssize(document), nullptr), g_object_unref);
-    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
-        rsvg_handle_new_from_stream_sync(stream.get(), nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &error),
-        g_object_unref);
+    const engine::Owned<GInputStream, g_object_unref> stream(
+        g_memory_input_stream_new_from_data(document.data(), std::ssize(document), nullptr));
+    const engine::Owned<RsvgHandle, g_object_unref> handle(
+        rsvg_handle_new_from_stream_sync(stream.get(), nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &error));
     check(error);
     const RsvgRectangle viewport(0, 0, image.width(), image.height());
     rsvg_handle_render_document(handle.get(), image.canvas().get(), &viewport, &error);
@@ -52,8 +51,8 @@ float longestSide(const Rect& rect) {
 
 std::string imageElement(const Drawing::Bitmap& bitmap) {
     const auto png = bitmap.image.encodedAs(".png");
-    const std::unique_ptr<char, decltype(&g_free)> encoded(
-        g_base64_encode(reinterpret_cast<const guchar*>(png.data()), png.size()), g_free);
+    const engine::Owned<char, g_free> encoded(
+        g_base64_encode(reinterpret_cast<const guchar*>(png.data()), png.size()));
     return fmt::format(
         R"(<image x="{}" y="{}" width="{}" height="{}" preserveAspectRatio="none" href="data:image/png;base64,{}"/>)",
         bitmap.box.x, bitmap.box.y, bitmap.box.width, bitmap.box.height, encoded.get());
@@ -137,7 +136,8 @@ void Drawing::define(std::string& definitions, std::set<std::uint64_t>& defined)
 }
 
 std::string Drawing::fitTransform() const {
-    const Rect bounds = fitBox_ ? (*markup_.parts.begin())->paintedBounds() : Rect{};
+    if (!fitBox_) return "";
+    const Rect bounds = (*markup_.parts.begin())->paintedBounds();
     if (bounds.empty()) return "";
     return fmt::format(R"svg( transform="translate({} {}) scale({}) translate({} {})")svg",
                        fitBox_->centre().x, fitBox_->centre().y,
@@ -162,7 +162,7 @@ Rect Drawing::measure() const {
     Rect view = kSurvey;
     Rect bounds = paintedWithin(view, 1);
     while (!bounds.empty()) {
-        view = grown(bounds, 2 * longestSide(view) / kMeasurePixels);
+        view = bounds.grown(2 * longestSide(view) / kMeasurePixels);
         const Rect closer = paintedWithin(view, kVisibleAlpha);
         if (closer.empty()) break;
         bounds = closer;
@@ -171,7 +171,7 @@ Rect Drawing::measure() const {
     return bounds;
 }
 
-Rect Drawing::paintedWithin(const Rect& view, int faintest) const {
+Rect Drawing::paintedWithin(const Rect& view, std::uint8_t faintest) const {
     const float pixel = longestSide(view) / kMeasurePixels;
     const float columns = std::ceil(view.width / pixel);
     const float rows = std::ceil(view.height / pixel);
@@ -182,8 +182,8 @@ Rect Drawing::paintedWithin(const Rect& view, int faintest) const {
             painted.height * pixel};
 }
 
-Rect grown(const Rect& rect, float margin) {
-    return {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
+Rect flipped(const Rect& rect) {
+    return {rect.x, -rect.top(), rect.width, rect.height};
 }
 
 }  // namespace bake

@@ -72,7 +72,7 @@ private:
     void define(std::string& definitions, std::set<std::uint64_t>& defined) const;
     [[nodiscard]] std::string fitTransform() const;
     [[nodiscard]] Rect measure() const;
-    [[nodiscard]] Rect paintedWithin(const Rect& view, int faintest) const;
+    [[nodiscard]] Rect paintedWithin(const Rect& view, std::uint8_t faintest) const;
 
     Markup markup_;
     std::optional<Rect> fitBox_;
@@ -83,6 +83,7 @@ private:
     mutable std::optional<Rect> bounds_;
 };
 
-[[nodiscard]] Rect grown(const Rect& rect, float margin);
+/// From a drawing's space, y down, to a skeleton's, y up; or back.
+[[nodiscard]] Rect flipped(const Rect& rect);
 
 }  // namespace bake

@@ -16,15 +16,12 @@ Names namesIn(std::string_view list) {
 }
 
 /// What librsvg can draw. It would skip anything else without a word.
-const Names kPlainElements = namesIn(
-    "g defs use symbol path rect circle ellipse line polyline polygon text tspan linearGradient "
-    "radialGradient "
-    "stop pattern clipPath mask marker filter feBlend feColorMatrix feComponentTransfer feFuncR feFuncG "
-    "feFuncB "
-    "feFuncA feComposite feConvolveMatrix feDiffuseLighting feSpecularLighting feDistantLight fePointLight "
-    "feSpotLight feDisplacementMap feFlood feGaussianBlur feImage feMerge feMergeNode feMorphology feOffset "
-    "feTile "
-    "feTurbulence svg");
+const Names kPlainElements = namesIn(R"(
+    svg g defs use symbol path rect circle ellipse line polyline polygon text tspan
+    linearGradient radialGradient stop pattern clipPath mask marker filter
+    feBlend feColorMatrix feComponentTransfer feFuncR feFuncG feFuncB feFuncA feComposite feConvolveMatrix
+    feDiffuseLighting feSpecularLighting feDistantLight fePointLight feSpotLight feDisplacementMap feFlood
+    feGaussianBlur feImage feMerge feMergeNode feMorphology feOffset feTile feTurbulence)");
 const Names kUndrawnElements = namesIn(
     "defs symbol linearGradient radialGradient pattern clipPath mask marker filter palette title desc");
 const Names kGroupAttributes = namesIn(
@@ -155,38 +152,36 @@ void Expander::addTaper(Subject& subject) {
 
 void Expander::addFit(Subject& subject) {
     const auto box = toRect(subject.attributes.takeRequired("box"));
-    open("g", subject);
-    markup_.use(Drawing::fitted(childrenOf(subject), box));
-    close("g");
+    addInGroup(subject, Drawing::fitted(childrenOf(subject), box));
 }
 
 void Expander::addFlat(Subject& subject) {
     const auto box = toRect(subject.attributes.takeRequired("box"));
-    open("g", subject);
-    markup_.use(Drawing::flattened(childrenOf(subject), box));
-    close("g");
+    addInGroup(subject, Drawing::flattened(childrenOf(subject), box));
 }
 
 void Expander::addPicture(Subject& subject) {
     const auto& row = studio_.manifest().row(subject.attributes.takeRequired("href"));
     const Placement placement{
         Vec2(subject.attributes.takeNumber("x", 0), subject.attributes.takeNumber("y", 0))};
-    open("g", subject);
-    markup_.use(Drawing::cropped(studio_.draw(row, depth_), row.view, row.size), placement.transform());
-    close("g");
+    addInGroup(subject, Drawing::cropped(studio_.draw(row, depth_), row.view, row.size),
+               placement.transform());
 }
 
 void Expander::addPose(Subject& subject) {
-    const auto figure = drawPose(studio_, subject.attributes);
-    open("g", subject);
-    markup_.use(figure);
-    close("g");
+    addInGroup(subject, drawPose(studio_, subject.attributes));
 }
 
 /// A whole file is a group: its size and view box are only for viewers.
 void Expander::addFile(Subject& subject) {
     open("g", subject);
     addChildren(subject.element, subject.scope);
+    close("g");
+}
+
+void Expander::addInGroup(const Subject& subject, const DrawingPtr& drawing, const std::string& transform) {
+    open("g", subject);
+    markup_.use(drawing, transform);
     close("g");
 }
 
@@ -211,7 +206,7 @@ std::string Expander::linked(std::string_view reference, const Subject& subject)
 
 std::string Expander::withLinkedUrls(std::string value, const Subject& subject) {
     constexpr std::string_view kUrl = "url(";
-    for (auto start = value.find(kUrl); start != value.npos; start = value.find(kUrl, start)) {
+    for (auto start = value.find(kUrl); start != std::string::npos; start = value.find(kUrl, start)) {
         start += kUrl.size();
         const auto length = value.find(')', start) - start;
         value.replace(start, length, linked(value.substr(start, length), subject));

@@ -8,8 +8,8 @@ namespace bake {
 
 class Studio;
 
-/// Writes source elements out as plain SVG. What they refer to becomes a drawing of its own, through the
-/// studio.
+/// Writes source elements out as plain SVG.
+/// What they refer to becomes a drawing of its own, through the studio.
 class Expander {
 public:
     Expander(Studio& studio, int depth) : studio_(studio), depth_(depth) {}
@@ -41,6 +41,7 @@ private:
     void addPose(Subject& subject);
     void addFile(Subject& subject);
 
+    void addInGroup(const Subject& subject, const DrawingPtr& drawing, const std::string& transform = "");
     void open(std::string_view tag, const Subject& subject);
     void close(std::string_view tag);
     [[nodiscard]] std::string linked(std::string_view reference, const Subject& subject);

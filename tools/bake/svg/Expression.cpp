@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
+#include "engine/math/Color.h"
+#include "engine/platform/Numbers.h"
 #include "tools/bake/core/Error.h"
 #include "tools/bake/core/Text.h"
 
@@ -29,9 +30,11 @@ std::array<int, 3> channelsOf(const Value& colour) {
     if (kNamedColours.contains(colour)) return channelsOf(kNamedColours.at(colour));
     if (!isHexColour(colour, 3) && !isHexColour(colour, 6))
         fail("\"{}\" is not a #rgb or #rrggbb colour", colour);
-    const int rgb = std::stoi(colour.substr(1), nullptr, 16);
-    if (colour.size() == 4) return {(rgb >> 8) * 0x11, (rgb >> 4 & 0xf) * 0x11, (rgb & 0xf) * 0x11};
-    return {rgb >> 16, rgb >> 8 & 0xff, rgb & 0xff};
+    const bool brief = isHexColour(colour, 3);
+    const auto digits =
+        brief ? fmt::format("{0}{0}{1}{1}{2}{2}", colour[1], colour[2], colour[3]) : colour.substr(1);
+    const auto rgb = engine::Color::hex(engine::parseNumber<std::uint32_t>(digits, 16).value_or(0));
+    return {rgb.r, rgb.g, rgb.b};
 }
 
 Value mix(const Value& from, const Value& to, const Value& percent) {
@@ -89,7 +92,9 @@ private:
         while (const char sign = takeOneOf("*/%")) {
             const double a = toNumber(value);
             const double b = toNumber(factor());
-            value = valueOf(sign == '*' ? a * b : sign == '/' ? a / b : std::fmod(a, b));
+            if (sign == '*') value = valueOf(a * b);
+            if (sign == '/') value = valueOf(a / b);
+            if (sign == '%') value = valueOf(std::fmod(a, b));
         }
         return value;
     }
@@ -104,14 +109,11 @@ private:
     }
 
     Value number() {
-        double number = 0;
-        const auto [end, error] = std::from_chars(rest_.begin(), rest_.end(), number);
-        if (error != std::errc{}) reject();
-        rest_ = {end, rest_.end()};
-        return valueOf(number);
+        if (const auto number = engine::takeNumber<double>(rest_)) return valueOf(*number);
+        reject();
     }
 
-    Value variable(std::string_view name) const {
+    [[nodiscard]] Value variable(std::string_view name) const {
         if (const auto* value = scope_.find(name)) return *value;
         if (!kNamedColours.contains(name)) fail("unknown variable \"{}\"", name);
         return Value(name);
@@ -164,7 +166,7 @@ private:
 std::string evaluate(std::string_view expression, const Scope& scope) {
     const auto value = Evaluator(expression, scope).whole();
     const auto number = asNumber(value);
-    const bool calculated = expression.find_first_of("+-*/%(") != expression.npos;
+    const bool calculated = expression.find_first_of("+-*/%(") != std::string::npos;
     return number && calculated ? toText(*number) : value;
 }
 

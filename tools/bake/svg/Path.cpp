@@ -1,16 +1,17 @@
 #include "tools/bake/svg/Path.h"
 
 #include <algorithm>
-#include <charconv>
 #include <complex>
 
+#include "engine/platform/Numbers.h"
 #include "tools/bake/core/Error.h"
 
 namespace bake {
 namespace {
 
 constexpr int kCurveSteps = 64;
-constexpr float kSamePoint = 1e-3F;
+constexpr float kSamePoint = 1e-3f;
+constexpr float kClosingGap = 10 * kSamePoint;
 
 class PathReader {
 public:
@@ -31,7 +32,8 @@ public:
 private:
     static char implicitAfter(char command) {
         if (std::toupper(command) == 'Z') return 0;
-        return command == 'M' ? 'L' : command == 'm' ? 'l' : command;
+        if (command == 'M') return 'L';
+        return command == 'm' ? 'l' : command;
     }
 
     void follow(char command) {
@@ -60,8 +62,8 @@ private:
         runs_.emplace_back(pen_);
     }
 
-    Vec2 reflectedControl(std::string_view after) const {
-        return after.find(previous_) == after.npos ? pen_ : pen_ * 2 - control_;
+    [[nodiscard]] Vec2 reflectedControl(std::string_view after) const {
+        return after.find(previous_) == std::string::npos ? pen_ : pen_ * 2 - control_;
     }
 
     void cubic(Vec2 first) {
@@ -72,7 +74,7 @@ private:
     void quadratic(Vec2 control) {
         control_ = control;
         const Vec2 end = point();
-        curve(pen_, lerp(pen_, control, 2.F / 3), lerp(end, control, 2.F / 3), end);
+        curve(pen_, lerp(pen_, control, 2.0f / 3), lerp(end, control, 2.0f / 3), end);
     }
 
     void curve(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
@@ -94,7 +96,7 @@ private:
         const Vec2 end = point();
         if (rx == 0 || ry == 0 || end == pen_) return lineTo(end);
 
-        const Vec2 middle = lerp(pen_, end, 0.5F);
+        const Vec2 middle = lerp(pen_, end, 0.5f);
         const Complex half = Complex(pen_.x - middle.x, pen_.y - middle.y) / tilt;
         const Complex unscaled(half.real() / rx, half.imag() / ry);
         const double growth = std::max(1.0, std::abs(unscaled));
@@ -116,11 +118,8 @@ private:
     float number() {
         skipSeparators();
         if (rest_.starts_with('+')) take();
-        float number = 0;
-        const auto [end, error] = std::from_chars(rest_.begin(), rest_.end(), number);
-        if (error != std::errc{}) reject();
-        rest_ = {end, rest_.end()};
-        return number;
+        if (const auto number = engine::takeNumber<float>(rest_)) return *number;
+        reject();
     }
 
     bool flag() {
@@ -141,7 +140,7 @@ private:
     }
 
     [[noreturn]] void reject() const {
-        fail("cannot read the path \"{:.30}\" at \"{:.20}\"", data_, rest_.empty() ? "its end" : rest_);
+        fail(R"(cannot read the path "{:.30}" at "{:.20}")", data_, rest_.empty() ? "its end" : rest_);
     }
 
     std::string_view data_;
@@ -163,7 +162,7 @@ void Polyline::lineTo(Vec2 point) {
 }
 
 bool Polyline::closed() const {
-    return start().distanceTo(points_.back()) < 10 * kSamePoint;
+    return start().distanceTo(points_.back()) < kClosingGap;
 }
 
 Vec2 Polyline::pointAt(double distance) const {

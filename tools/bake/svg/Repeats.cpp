@@ -2,17 +2,21 @@
 
 #include <algorithm>
 #include <limits>
-#include <random>
 
+#include "engine/platform/Random.h"
 #include "tools/bake/core/Error.h"
 #include "tools/bake/core/Text.h"
 
 namespace bake {
 namespace {
 
-constexpr double kFullTurn = 360;
+using engine::kFullTurn;
+
 constexpr double kSmallestStep = 0.05;
 constexpr int kScatterCandidates = 10;
+constexpr double kTaperSampleSpacing = 2;
+constexpr int kFewestTaperSamples = 24;
+constexpr int kMostTaperSamples = 200;
 
 /// A Catmull-Rom curve through evenly spaced values, never below zero.
 double profileAt(const std::vector<double>& values, double t) {
@@ -45,7 +49,7 @@ struct Stop {
 
 /// The step is adjusted a little, so that each run ends on a copy.
 std::vector<Stop> stopsEvery(double step, const std::vector<Polyline>& path) {
-    if (step < kSmallestStep) fail("<along> needs a \"count\", or a \"step\" of at least {}", kSmallestStep);
+    if (step < kSmallestStep) fail(R"(<along> needs a "count", or a "step" of at least {})", kSmallestStep);
     std::vector<Stop> stops;
     for (const auto& run : path) {
         const int count = std::max(1, static_cast<int>(std::lround(run.length() / step))) + !run.closed();
@@ -71,28 +75,18 @@ std::vector<Stop> stopsInAll(int count, const std::vector<Polyline>& path) {
     return stops;
 }
 
-/// The standard fixes the generator's sequence but not its distributions, so the scaling is done here.
-class Dice {
-public:
-    explicit Dice(double seed) : generator_(static_cast<std::uint32_t>(std::llround(seed))) {}
+Vec2 pointWithin(const engine::Rect& box, engine::Random& dice) {
+    return {static_cast<float>(dice.between(box.x, box.right())),
+            static_cast<float>(dice.between(box.y, box.top()))};
+}
 
-    double between(double low, double high) { return std::lerp(low, high, std::ldexp(generator_(), -32)); }
-    Vec2 within(const engine::Rect& box) {
-        return {static_cast<float>(between(box.x, box.right())),
-                static_cast<float>(between(box.y, box.top()))};
-    }
-
-private:
-    std::mt19937 generator_;
-};
-
-/// Of a few random points, the one farthest from those placed. The box wraps, or points would crowd its
-/// edges.
-Vec2 roomiestPoint(const std::vector<Placement>& placed, const engine::Rect& box, Dice& dice) {
+/// Of a few random points, the one farthest from those placed.
+/// The box wraps, or points would crowd its edges.
+Vec2 roomiestPoint(const std::vector<Placement>& placed, const engine::Rect& box, engine::Random& dice) {
     Vec2 best;
     float bestRoom = -1;
     for (int attempt = 0; attempt < kScatterCandidates; ++attempt) {
-        const Vec2 point = dice.within(box);
+        const Vec2 point = pointWithin(box, dice);
         float room = std::numeric_limits<float>::max();
         for (const auto& other : placed) {
             const Vec2 gap{std::abs(point.x - other.position.x), std::abs(point.y - other.position.y)};
@@ -106,7 +100,8 @@ Vec2 roomiestPoint(const std::vector<Placement>& placed, const engine::Rect& box
 
 /// Out along one side, round the tip, back along the other and round the root.
 std::string taperedRun(const Polyline& run, const std::vector<double>& widths) {
-    const int samples = std::clamp(static_cast<int>(run.length() / 2), 24, 200);
+    const int samples = std::clamp(static_cast<int>(run.length() / kTaperSampleSpacing), kFewestTaperSamples,
+                                   kMostTaperSamples);
     std::string outline;
     const auto edgeAt = [&](int sample, float side) {
         const double t = progress(sample, samples);
@@ -183,7 +178,7 @@ std::vector<Placement> placeScattered(Attributes& attributes) {
     const int count = attributes.takeCount("count");
     const auto scales = attributes.takeNumbers("scale", {1});
     const double spin = attributes.takeNumber("spin", 0);
-    Dice dice(attributes.takeNumber("seed", 1));
+    engine::Random dice(static_cast<std::uint32_t>(std::llround(attributes.takeNumber("seed", 1))));
     std::vector<Placement> placements;
     for (int i = 0; i < count; ++i) {
         placements.push_back({roomiestPoint(placements, box, dice), dice.between(-spin / 2, spin / 2),

@@ -8,14 +8,14 @@ namespace bake {
 std::string Scope::substitute(std::string_view text) const {
     std::string result(text);
     // Innermost first, so that {colour{i}} picks a variable by number.
-    for (auto close = result.find('}'); close != result.npos;) {
+    for (auto close = result.find('}'); close != std::string::npos;) {
         const auto open = result.rfind('{', close);
-        if (open == result.npos) fail("unmatched brace in \"{}\"", text);
+        if (open == std::string::npos) fail("unmatched brace in \"{}\"", text);
         const auto value = evaluate(std::string_view(result).substr(open + 1, close - open - 1), *this);
         result.replace(open, close - open + 1, value);
         close = result.find('}', open + value.size());
     }
-    if (result.find('{') != result.npos) fail("unmatched brace in \"{}\"", text);
+    if (result.find('{') != std::string::npos) fail("unmatched brace in \"{}\"", text);
     return result;
 }
 

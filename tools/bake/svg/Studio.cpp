@@ -43,12 +43,6 @@ DrawingPtr Studio::recall(const Element& element, const Scope& scope) {
     return nullptr;
 }
 
-DrawingPtr Studio::drawChildren(const Element& element, const Scope& scope) {
-    Expander expander(*this, 0);
-    expander.addChildren(element, scope);
-    return Drawing::group(expander.finish());
-}
-
 DrawingPtr Studio::draw(const Row& row, int depth) {
     checkDepth(depth);
     const Scope scope(row.variables);

@@ -21,8 +21,6 @@ public:
 
     /// The element itself, as a `use` would show it. `depth` counts the references that led here.
     [[nodiscard]] DrawingPtr draw(const Element& element, const Scope& scope, int depth = 0);
-    /// The children of an element that is not SVG itself, as a group. Its own attributes are not read.
-    [[nodiscard]] DrawingPtr drawChildren(const Element& element, const Scope& scope);
     /// A row's drawing, uncropped.
     [[nodiscard]] DrawingPtr draw(const Row& row, int depth = 0);
 

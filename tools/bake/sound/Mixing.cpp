@@ -1,12 +1,12 @@
-#include "tools/bake/sound/Studio.h"
+#include "tools/bake/sound/Mixing.h"
 
 #include <ebur128.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <memory>
 #include <ranges>
+#include "engine/platform/Owned.h"
 #include "tools/bake/core/Error.h"
 
 namespace bake::sound {
@@ -14,8 +14,8 @@ namespace bake::sound {
 namespace {
 
 constexpr double kPeakCeiling = -2.5;  // Leaves room for the encoders' overshoot.
-constexpr float kLimiterDip = 100.f / kSampleRate;
-constexpr float kLimiterRecovery = 6.f / kSampleRate;
+constexpr float kLimiterDip = 100.0f / kSampleRate;
+constexpr float kLimiterRecovery = 6.0f / kSampleRate;
 constexpr double kShortestMeasurable = 0.4;
 
 // In frames; primes, so that no two echoes keep falling together.
@@ -24,6 +24,9 @@ constexpr std::array<std::size_t, 12> kHallDelays{1087, 1283, 1493, 1709, 1931, 
                                                   2399, 2663, 2927, 3217, 3511, 3833};
 constexpr float kDiffusion = 0.65f;
 constexpr float kWallBrightness = 0.72f;
+constexpr double kLowestEchoHertz = 220;
+/// A hall has stopped ringing when its echoes are this many decibels down.
+constexpr double kRungOut = -60;
 
 class Delay {
 public:
@@ -88,8 +91,7 @@ double loudnessOf(const Track& track) {
         for (std::size_t i = 0; i < track[channel].size(); ++i)
             interleaved[i * track.size() + channel] = track[channel][i];
     }
-    const auto destroy = [](ebur128_state* state) { ebur128_destroy(&state); };
-    const std::unique_ptr<ebur128_state, decltype(destroy)> meter(
+    const engine::Owned<ebur128_state, ebur128_destroy> meter(
         ebur128_init(track.size(), kSampleRate, EBUR128_MODE_I));
     ebur128_add_frames_float(meter.get(), interleaved.data(), frames);
     double loudness = 0;
@@ -112,19 +114,22 @@ void master(Track& track, double loudness) {
 // A feedback delay network: every echo feeds all the others, and loses treble on each pass.
 Track reverberate(Signal dry, double seconds) {
     dry.resize(dry.size() + framesIn(seconds));
-    filter(dry, Pass::High, {220});
+    filter(dry, Pass::High, {kLowestEchoHertz});
     diffuse(dry);
     std::vector<Echo> echoes;
     for (const std::size_t frames : kHallDelays) {
-        echoes.push_back({Delay(frames), static_cast<float>(gainOf(-60 * secondsIn(frames) / seconds))});
+        echoes.push_back({Delay(frames), static_cast<float>(gainOf(kRungOut * secondsIn(frames) / seconds))});
     }
 
     const auto level = static_cast<float>(1 / std::sqrt(2 * echoes.size() * seconds));
     Track wet(2, Signal(dry.size()));
     for (std::size_t i = 0; i < dry.size(); ++i) {
         float sum = 0;
-        for (Echo& echo : echoes)
-            sum += echo.heard += kWallBrightness * (echo.gain * echo.delay.out() - echo.heard);
+        for (Echo& echo : echoes) {
+            echo.heard += kWallBrightness * (echo.gain * echo.delay.out() - echo.heard);
+            sum += echo.heard;
+        }
+        // The echoes get the input, and give their output, with mixed signs, so that none stands out.
         for (std::size_t k = 0; k < echoes.size(); ++k) {
             const float passedOn = echoes[(k + 1) % echoes.size()].heard - 2 * sum / echoes.size();
             echoes[k].delay.push(passedOn + (k % 3 == 0 ? -dry[i] : dry[i]));

@@ -2,10 +2,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "Classes/common/LookState.h"
+#include "Classes/common/Stage.h"
 #include "bench/BareGl.h"
+#include "host/Installation.h"
 #include "tests/support/Walkthroughs.h"
 
 using namespace engine;
@@ -55,12 +58,25 @@ double memory(const std::string& field) {
     return kibibytes / 1024;
 }
 
+void walkToTheIntroduction(Player& player, int level) {
+    Current_level = level;
+    player.wait(2);
+    player.tap("Play.png", 1.5);
+    player.tap(numbered("Thumb_{}.png", level), 1);
+}
+
+/// From the level select round to it again, drawing each scene on the way.
 void playAllLevels(Player& player) {
     for (int level = 1; level <= kLevelCount; ++level) {
-        player.openLevel(level);
+        player.wait(1);
+        director().draw();
+        player.tap(numbered("Thumb_{}.png", level), 1);
+        director().draw();
+        player.tap("intro_Next.png", 0.6);
         director().draw();
         finishLevel(player, level);
         director().draw();
+        Current_level = level % kLevelCount + 1;
         player.back();
     }
 }
@@ -68,6 +84,8 @@ void playAllLevels(Player& player) {
 // First, while the process has done nothing else.
 void memoryOverAllLevels(benchmark::State& state) {
     Player player;
+    player.wait(2);
+    player.tap("Play.png", 1);
     for ([[maybe_unused]] auto once : state) {
         playAllLevels(player);
         const double first = memory("VmHWM:");
@@ -78,13 +96,24 @@ void memoryOverAllLevels(benchmark::State& state) {
 }
 BENCHMARK(memoryOverAllLevels)->Iterations(1)->Unit(benchmark::kSecond);
 
+// From starting a program to its first frame, which it even saves.
+void launch(benchmark::State& state) {
+    const playtest::TemporaryDirectory folder;
+    const std::filesystem::path program = host::packagedAssets().parent_path() / "bin/playtest";
+    const std::string command =
+        fmt::format("echo 'shot {}/first.png' | '{}' -", folder.path().string(), program.string());
+    for ([[maybe_unused]] auto once : state) {
+        if (std::system(command.c_str()) != 0) state.SkipWithError("playtest failed");
+    }
+}
+BENCHMARK(launch)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 void menus(benchmark::State& state) {
     TimedPlayer player;
     for ([[maybe_unused]] auto once : state) {
-        player.wait(5);
-        player.tap("Play.png", 2);
-        player.tap("L_next.png", 1);
-        player.tap("Thumb_2.png", 2);
+        player.step();
+        player.takeFrames();  // The very first frame belongs to the launch.
+        walkToTheIntroduction(player, 1);
     }
     const std::vector<double> frames = player.takeFrames();
     state.counters["open_ms"] = percentile(frames, 100);
@@ -96,7 +125,7 @@ void level(benchmark::State& state) {
     const int number = static_cast<int>(state.range());
     TimedPlayer player;
     for ([[maybe_unused]] auto once : state) {
-        player.step();
+        walkToTheIntroduction(player, number);
         player.openLevel(number);
         state.counters["open_ms"] = player.takeFrames().back();
         finishLevel(player, number);

@@ -23,23 +23,22 @@ void checkPng(int result) {
     if (result != SPNG_OK) throw std::runtime_error(spng_strerror(result));
 }
 
-Image decodePng(std::string_view bytes) {
-    const PngContext png(spng_ctx_new(0));
+void decodePng(std::string_view bytes, Image& image) {
+    const PngContext png(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32));  // The chunks have checksums too.
     checkPng(spng_set_image_limits(png.get(), Image::kLongestSide, Image::kLongestSide));
     checkPng(spng_set_png_buffer(png.get(), bytes.data(), bytes.size()));
     spng_ihdr header{};
     checkPng(spng_get_ihdr(png.get(), &header));
-    Image image(static_cast<int>(header.width), static_cast<int>(header.height));
+    image.resize(static_cast<int>(header.width), static_cast<int>(header.height));
     const std::span<Color> pixels = image.pixels();
     checkPng(
         spng_decode_image(png.get(), pixels.data(), pixels.size_bytes(), SPNG_FMT_RGBA8, SPNG_DECODE_TRNS));
     for (Color& pixel : pixels) {
         if (pixel.a != kOpaque) pixel = pixel.a == 0 ? kTransparent : pixel.premultiplied();
     }
-    return image;
 }
 
-Image decodeJpeg(std::string_view bytes) {
+void decodeJpeg(std::string_view bytes, Image& image) {
     const Owned<void, tjDestroy> jpeg(tjInitDecompress());
     const auto check = [&jpeg](int result) {
         if (result != 0) throw std::runtime_error(tjGetErrorStr2(jpeg.get()));
@@ -51,11 +50,10 @@ Image decodeJpeg(std::string_view bytes) {
     check(tjDecompressHeader3(jpeg.get(), data, bytes.size(), &width, &height, &unused, &unused));
     if (std::min(width, height) < 1 || std::max(width, height) > Image::kLongestSide)
         throw std::runtime_error("bad size");
-    Image image(width, height);
+    image.resize(width, height);
     auto* pixels = reinterpret_cast<unsigned char*>(image.pixels().data());
     check(tjDecompress2(jpeg.get(), data, bytes.size(), pixels, width, 0, height, TJPF_RGBA,
                         TJFLAG_STOPONWARNING));
-    return image;
 }
 
 int appendTo(spng_ctx* /*png*/, void* bytes, void* data, std::size_t size) {
@@ -69,12 +67,24 @@ Image::Image(int width, int height, Color fill)
     : width_(width), height_(height), pixels_(offsetOf(height), fill) {}
 
 Image Image::decode(std::string_view bytes) {
-    return bytes.starts_with(kJpegSignature) ? decodeJpeg(bytes) : decodePng(bytes);
+    Image image(0, 0);
+    image.load(bytes);
+    return image;
+}
+
+void Image::load(std::string_view bytes) {
+    (bytes.starts_with(kJpegSignature) ? decodeJpeg : decodePng)(bytes, *this);
+}
+
+void Image::resize(int width, int height) {
+    width_ = width;
+    height_ = height;
+    if (pixels_.size() < offsetOf(height)) pixels_ = std::vector<Color>(offsetOf(height));
 }
 
 std::string Image::encodePng() const {
-    std::vector<Color> straight(pixels_.size());
-    std::ranges::transform(pixels_, straight.begin(), &Color::unpremultiplied);
+    std::vector<Color> straight(pixels().size());
+    std::ranges::transform(pixels(), straight.begin(), &Color::unpremultiplied);
     spng_ihdr header{.width = static_cast<std::uint32_t>(width_),
                      .height = static_cast<std::uint32_t>(height_),
                      .bit_depth = 8,
@@ -99,13 +109,6 @@ bool Image::savePng(const std::filesystem::path& path) const {
         logWarning("cannot save {}: {}", path.string(), error.what());
         return false;
     }
-}
-
-Image Image::cropped(int left, int top, int width, int height) const {
-    Image part(width, height);
-    for (int y = 0; y < height; ++y)
-        std::ranges::copy(row(top + y).subspan(left, width), part.row(y).begin());
-    return part;
 }
 
 void Image::flipVertically() {

@@ -20,18 +20,21 @@ public:
 
     /// Reads a PNG or a JPEG. Throws `std::runtime_error` with the reason for anything else, or for damage.
     [[nodiscard]] static Image decode(std::string_view bytes);
+    /// The same, into the memory that this image already has.
+    void load(std::string_view bytes);
     [[nodiscard]] std::string encodePng() const;
     /// Logs a failure and returns false.
     [[nodiscard]] bool savePng(const std::filesystem::path& path) const;
 
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
-    [[nodiscard]] std::span<Color> pixels() { return pixels_; }
-    [[nodiscard]] std::span<const Color> pixels() const { return pixels_; }
+    [[nodiscard]] std::span<Color> pixels() { return {pixels_.data(), offsetOf(height_)}; }
+    [[nodiscard]] std::span<const Color> pixels() const { return {pixels_.data(), offsetOf(height_)}; }
     [[nodiscard]] std::span<Color> row(int y) { return pixels().subspan(offsetOf(y), width_); }
     [[nodiscard]] std::span<const Color> row(int y) const { return pixels().subspan(offsetOf(y), width_); }
 
-    [[nodiscard]] Image cropped(int left, int top, int width, int height) const;
+    /// Keeps the memory it has, and leaves the pixels meaningless.
+    void resize(int width, int height);
     void flipVertically();
 
 private:

@@ -109,6 +109,11 @@ void Renderer::flush() {
     texture_ = nullptr;
 }
 
+void Renderer::finish() {
+    flush();
+    glFinish();
+}
+
 Image Renderer::read() {
     flush();
     bindTarget();

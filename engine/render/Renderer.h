@@ -34,6 +34,8 @@ public:
                     Color tint);
     /// Hands the gathered quads to GL.
     void flush();
+    /// Also waits until GL has drawn them. For a host that shows no frames: GL would hoard the work.
+    void finish();
 
     /// The pixels of the current target.
     [[nodiscard]] Image read();

@@ -1,12 +1,20 @@
 #include "engine/render/Texture.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 
 #include <algorithm>
+#include <cstring>
 #include <ranges>
 
 namespace engine {
 namespace {
+
+bool canUploadPartsOfRows() {
+    static const bool can =
+        std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "GL_EXT_unpack_subimage");
+    return can;
+}
 
 /// The box around the painted pixels, with a clear pixel all round for the filter to fade into.
 Rect paintedPart(const Image& image) {
@@ -20,6 +28,7 @@ Rect paintedPart(const Image& image) {
         box = box.united({static_cast<float>(first - row.begin() - 1), static_cast<float>(y - 1),
                           static_cast<float>(last - first + 2), 3});
     }
+    if (!canUploadPartsOfRows()) box = {0, box.y, static_cast<float>(image.width()), box.height};
     return box.overlap(Rect::of(Size::of(image.width(), image.height())));
 }
 
@@ -31,13 +40,11 @@ Texture::Texture(std::string name, const Image& image)
       stored_(paintedPart(image)),
       opaque_(std::ranges::all_of(image.pixels(), [](Color pixel) { return pixel.a == kOpaque; })),
       handle_(glGenTextures, glDeleteTextures) {
-    if (stored_.size() == size_) {
-        upload(image.pixels().data());
-    } else if (!stored_.empty()) {
-        const Image part = image.cropped(static_cast<int>(stored_.x), static_cast<int>(stored_.y),
-                                         static_cast<int>(stored_.width), static_cast<int>(stored_.height));
-        upload(part.pixels().data());
-    }
+    if (stored_.empty()) return;
+    const bool narrower = stored_.width < size_.width;
+    if (narrower) glPixelStorei(GL_UNPACK_ROW_LENGTH_EXT, image.width());
+    upload(&image.row(static_cast<int>(stored_.y))[static_cast<int>(stored_.x)]);
+    if (narrower) glPixelStorei(GL_UNPACK_ROW_LENGTH_EXT, 0);
 }
 
 Texture::Texture(int width, int height)

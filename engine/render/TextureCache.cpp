@@ -22,13 +22,14 @@ void TextureCache::dropUnused() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
-Image TextureCache::load(const std::string& file) const {
+const Image& TextureCache::load(const std::string& file) {
     try {
-        return Image::decode(files_.read(file));
+        decoded_.load(files_.read(file));
     } catch (const std::runtime_error& error) {
         logError("cannot load the picture {}: {}", file, error.what());
-        return {kStandInSide, kStandInSide, kWhite};
+        decoded_ = Image(kStandInSide, kStandInSide, kWhite);
     }
+    return decoded_;
 }
 
 }  // namespace engine

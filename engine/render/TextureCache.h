@@ -19,10 +19,11 @@ public:
     void dropUnused();
 
 private:
-    [[nodiscard]] Image load(const std::string& file) const;
+    [[nodiscard]] const Image& load(const std::string& file);
 
     const Files& files_;
     std::unordered_map<std::string, TexturePtr> textures_;
+    Image decoded_{0, 0};  ///< Reused: fresh memory for each picture costs as much as decoding it.
 };
 
 }  // namespace engine

@@ -51,6 +51,7 @@ Platform Game::platform() {
 void Game::runFrame(const std::function<void()>& input) {
     input();
     director_.update(director_.frameInterval());
+    director_.renderer().finish();
 }
 
 void Game::step() {

@@ -9,7 +9,8 @@ using testing::IsEmpty;
 
 namespace {
 
-constexpr int kEventsPerRound = 500;
+constexpr int kDefaultEvents = 600;
+constexpr int kLongestRound = 4000;
 
 int fromEnvironment(const char* variable, int fallback) {
     const char* value = std::getenv(variable);
@@ -22,7 +23,7 @@ protected:
 
     /// In and out of the level, and through whatever menus lie beyond it.
     void roam() {
-        for (const int end = monkey.events() + kEventsPerRound / 2; monkey.events() < end;) {
+        for (const int end = monkey.events() + eventsPerRound / 2; monkey.events() < end;) {
             if (game.sceneName() == "Main_Screen" && director().random().below(10) == 0)
                 game.openLevel(level);
             monkey.act(/*mayLeave=*/true);
@@ -30,7 +31,7 @@ protected:
     }
 
     void stayInTheLevel() {
-        for (const int end = monkey.events() + kEventsPerRound / 2; monkey.events() < end;)
+        for (const int end = monkey.events() + eventsPerRound / 2; monkey.events() < end;)
             monkey.act(/*mayLeave=*/false);
         monkey.liftAllFingers();
         game.wait(2);
@@ -44,12 +45,14 @@ protected:
         game.openLevel(level);
     }
 
+    int events = fromEnvironment("VIVAH_MONKEY_EVENTS", kDefaultEvents);
+    int eventsPerRound = std::min(events, kLongestRound);
     int level = std::get<int>(GetParam());
     Monkey monkey{game, static_cast<std::uint32_t>(fromEnvironment("VIVAH_MONKEY_SEED", 1) * 100 + level)};
 };
 
 TEST_P(Monkeying, LeavesALevelThatIsQuietAndCanStillBeFinished) {
-    while (monkey.events() < fromEnvironment("VIVAH_MONKEY_EVENTS", kEventsPerRound) && !HasFailure()) {
+    while (monkey.events() < events && !HasFailure()) {
         SCOPED_TRACE(fmt::format("after {} events", monkey.events()));
         openLevel();
         roam();
@@ -63,6 +66,7 @@ TEST_P(Monkeying, LeavesALevelThatIsQuietAndCanStillBeFinished) {
         finishLevel(game, level);
         EXPECT_EQ(game.completions(), before + 1);
     }
+    fmt::print("{} events\n", monkey.events());
 }
 
 INSTANTIATE_TEST_SUITE_P(Level, Monkeying,

@@ -138,6 +138,7 @@ BENCHMARK(level)->DenseRange(1, kLevelCount)->Iterations(1)->Unit(benchmark::kSe
 void frameAfterFiveHundredChoices(benchmark::State& state) {
     TimedPlayer player;
     player.openLevel(12);
+    player.wait(1);
     const auto chooseAndMeasure = [&player](int choices) {
         for (int i = 0; i < choices; ++i) player.tap("Reception_dressup_dress_thumb2.png", 0.6);
         player.wait(3);

@@ -27,9 +27,9 @@ void applyBlend(Blend blend) {
     }
 }
 
-/// The quad without the transparent margins that its texture does not store.
-Quad trimmed(Quad quad, const Rect& stored) {
-    const Rect kept = quad.source.overlap(stored);
+/// What the quad shows of one part of its texture.
+Quad trimmed(Quad quad, const Rect& part) {
+    const Rect kept = quad.source.overlap(part);
     if (kept.empty()) return {};
     const Vec2 scale{quad.destination.width / quad.source.width,
                      quad.destination.height / quad.source.height};
@@ -80,12 +80,14 @@ void Renderer::clear(const std::shared_ptr<Canvas>& canvas) {
 
 void Renderer::draw(const TexturePtr& texture, const Quad& quad, const Transform& transform) {
     if (quad.tint == kTransparent || (canvas_ && canvas_->texture() == texture)) return;
-    const Quad painted = trimmed(quad, texture->stored());
-    const Rect box = transform.apply(painted.destination);
-    if (!box.intersects(visible_)) return;
-    if (canvas_ && quad.blend != kBlendErase) canvas_->touched_ = canvas_->touched_.united(box);
-    startBatchFor(texture, cheapestBlend(*texture, quad));
-    append(painted.source, transform.cornersOf(painted.destination), quad.tint);
+    for (const Rect& part : texture->parts()) {
+        const Quad painted = trimmed(quad, part);
+        const Rect box = transform.apply(painted.destination);
+        if (!box.intersects(visible_)) continue;
+        if (canvas_ && quad.blend != kBlendErase) canvas_->touched_ = canvas_->touched_.united(box);
+        startBatchFor(texture, cheapestBlend(*texture, quad));
+        append(painted.source, transform.cornersOf(painted.destination), quad.tint);
+    }
 }
 
 void Renderer::drawWarped(const TexturePtr& texture, const Rect& source, const std::array<Vec2, 4>& corners,

@@ -16,9 +16,12 @@ bool canUploadPartsOfRows() {
     return can;
 }
 
+bool painted(Color pixel) {
+    return pixel.a != 0;
+}
+
 /// The box around the painted pixels, with a clear pixel all round for the filter to fade into.
 Rect paintedPart(const Image& image) {
-    const auto painted = [](Color pixel) { return pixel.a != 0; };
     Rect box;
     for (int y = 0; y < image.height(); ++y) {
         const std::span<const Color> row = image.row(y);
@@ -32,12 +35,40 @@ Rect paintedPart(const Image& image) {
     return box.overlap(Rect::of(Size::of(image.width(), image.height())));
 }
 
+/// The largest clear rectangle that stands on the middle of the bottom edge of `box`.
+Rect doorwayIn(const Image& image, const Rect& box) {
+    const int middle = static_cast<int>(box.centre().x);
+    Rect clear = box;
+    Rect largest;
+    for (int y = static_cast<int>(box.top()) - 1; y >= static_cast<int>(box.y) && !clear.empty(); --y) {
+        const std::span<const Color> row = image.row(y);
+        const auto left = std::ranges::find_if(std::views::reverse(row.first(middle)), painted).base();
+        const auto right = std::ranges::find_if(row.subspan(middle), painted);
+        clear = clear.overlap(
+            {static_cast<float>(left - row.begin()), 0, static_cast<float>(right - left), box.top()});
+        const Rect doorway{clear.x, static_cast<float>(y), clear.width, box.top() - static_cast<float>(y)};
+        if (doorway.width * doorway.height > largest.width * largest.height) largest = doorway;
+    }
+    return largest.grown(-1);
+}
+
+/// Arches, drapes and pairs of pillars are mostly the space between their sides, which need not be filled.
+std::vector<Rect> partsWorthDrawing(const Image& image, const Rect& box) {
+    constexpr float kSmallestDoorway = 200;
+    const Rect doorway = box.width > kSmallestDoorway ? doorwayIn(image, box) : Rect{};
+    if (std::min(doorway.width, doorway.height) < kSmallestDoorway) return {box};
+    return {{box.x, box.y, doorway.x - box.x, box.height},
+            {doorway.x, box.y, doorway.width, doorway.y - box.y},
+            {doorway.right(), box.y, box.right() - doorway.right(), box.height}};
+}
+
 }  // namespace
 
 Texture::Texture(std::string name, const Image& image)
     : name_(std::move(name)),
       size_(Size::of(image.width(), image.height())),
       stored_(paintedPart(image)),
+      parts_(partsWorthDrawing(image, stored_)),
       opaque_(std::ranges::all_of(image.pixels(), [](Color pixel) { return pixel.a == kOpaque; })),
       handle_(glGenTextures, glDeleteTextures) {
     if (stored_.empty()) return;
@@ -48,7 +79,10 @@ Texture::Texture(std::string name, const Image& image)
 }
 
 Texture::Texture(int width, int height)
-    : size_(Size::of(width, height)), stored_(Rect::of(size_)), handle_(glGenTextures, glDeleteTextures) {
+    : size_(Size::of(width, height)),
+      stored_(Rect::of(size_)),
+      parts_{stored_},
+      handle_(glGenTextures, glDeleteTextures) {
     upload(nullptr);
 }
 

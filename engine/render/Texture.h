@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/Geometry.h"
 #include "engine/platform/Handle.h"
@@ -23,6 +24,8 @@ public:
     [[nodiscard]] Size size() const { return size_; }
     /// The part of the picture that the GL texture holds.
     [[nodiscard]] const Rect& stored() const { return stored_; }
+    /// Rectangles within that, side by side, which hold all that is painted.
+    [[nodiscard]] const std::vector<Rect>& parts() const { return parts_; }
     [[nodiscard]] bool isOpaque() const { return opaque_; }
     [[nodiscard]] unsigned glName() const { return handle_.name(); }
 
@@ -32,6 +35,7 @@ private:
     std::string name_;
     Size size_;
     Rect stored_;
+    std::vector<Rect> parts_;
     bool opaque_ = false;
     Handle handle_;
 };

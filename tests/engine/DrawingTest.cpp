@@ -46,6 +46,20 @@ TEST_F(Drawing, TransparentMarginsMoveNothing) {
     EXPECT_EQ(game.colorAt({81.5f, 49.5f}), kBlack);
 }
 
+TEST_F(Drawing, AnArchDrawnInPartsHasNoSeam) {
+    Image arch(400, 400, {128, 0, 0, 128});
+    for (int y = 50; y < 400; ++y) std::ranges::fill(arch.row(y).subspan(50, 300), kTransparent);
+    ASSERT_TRUE(arch.savePng(pathOf("arch.png")));
+    ASSERT_EQ(director().textures().get("arch.png")->parts().size(), 3);
+    Sprite* sprite = scene->addChild(Sprite::create("arch.png"));
+    sprite->setPosition({300.5f, 300});
+    sprite->setScale(1.25f);
+    const Image frame = game.screenshot();
+    EXPECT_THAT(frame.row(1024 - 520).subspan(52, 496), testing::Each(Color{128, 0, 0}));
+    EXPECT_EQ(game.colorAt({540, 60}), (Color{128, 0, 0}));
+    EXPECT_EQ(game.colorAt({300, 300}), kBlack);
+}
+
 TEST_F(Drawing, ACoverShowsOnlyWhereTheTextureWasErased) {
     scene->addChild(square(kBlue, 400, {200, 800}));
     Sprite* cover = scene->addChild(blended(square(kGreen, 200, {200, 800}), kBlendUnder));

@@ -78,7 +78,8 @@ BrideCloseUp::BrideCloseUp() {
         if (feature.part) this->*feature.part = sprite;
     }
     necklace->setAnchor(kAnchorTopCentre);
-    bodyCopy->setVisible(false);
+    // The powders are worn alone until a brush needs their copies: seen through each other they would deepen.
+    for (Sprite* copy : {bodyCopy, eyeShadowCopy, blushCopy}) copy->setVisible(false);
     lips->setVisible(false);
     eraseTexture = addPaintTexture(this, kTextureZ);
 }
@@ -126,10 +127,12 @@ void BrideCloseUp::Photo_Inti(int category, int colour) {
     if (category != EyeShadow) raiseCopy(EyeShadow, kPowderCopyZ);
 }
 
+// A powder's copy stands in for it above the texture, where a stroke of another colour might uncover both.
 void BrideCloseUp::raiseCopy(int category, int zOrder) {
     if (!featureOf(category).pictures.isWorn()) return;
     copyOf(category)->setVisible(true);
     copyOf(category)->setZOrder(zOrder);
+    if (category != Lipstick) worn(category)->setVisible(false);
 }
 
 void BrideCloseUp::brushAlong(const Stroke& stroke, Vec2 offset) {

@@ -78,7 +78,7 @@ TEST_P(MackupTest, ChoosingNoneReallyTakesTheColourOff) {
         const Color bare = colourAt(paint.left);
         chooseFirstColour(paint);
         dabLeftSide(paint);
-        game.openLevel(8);  // On a second visit the copy is showing too.
+        game.openLevel(8);  // On a second visit it is worn as the visit begins.
         game.wait(0.5);
         ASSERT_GT(difference(colourAt(paint.left), bare), kVisibleChange);
 
@@ -87,6 +87,29 @@ TEST_P(MackupTest, ChoosingNoneReallyTakesTheColourOff) {
         game.wait(3);
         EXPECT_EQ(paint.number, 0);
         EXPECT_LE(difference(colourAt(paint.left), bare), kRounding);
+    }
+}
+
+TEST_P(MackupTest, APowderKeepsItsStrengthUnderAnotherToolsStrokeAndOnEveryVisit) {
+    for (const auto& [paint, other] : {std::pair{kBlusher, kEyeShadow}, std::pair{kEyeShadow, kBlusher}}) {
+        SCOPED_TRACE(paint.tool);
+        chooseFirstColour(paint);
+        dabLeftSide(paint);
+        const Color applied = colourAt(paint.left);
+
+        // The other brush touches its own target first, and then sweeps over this colour.
+        chooseFirstColour(other);
+        pickUp(other);
+        for (const Vec2 point : {other.left, paint.left, paint.left + Vec2{10, 0}}) {
+            game.move(0, game.inWindow(point - Vec2{0, other.tipHeight}));
+        }
+        game.up(0);
+        game.wait(0.5);
+        EXPECT_LE(difference(colourAt(paint.left), applied), kRounding) << "deeper under another stroke";
+
+        game.openLevel(8);
+        game.wait(0.5);
+        EXPECT_LE(difference(colourAt(paint.left), applied), kRounding) << "deeper on coming back";
     }
 }
 

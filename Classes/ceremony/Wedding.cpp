@@ -42,21 +42,21 @@ void offer(Node* button) {
 
 }  // namespace
 
-bool Wedding::onTouchBegan(Touch*, Event*) {
+bool Wedding::onTouchBegan(Touch* touch, Event*) {
     if (hiddenShoe->contains(touchPoint) && hiddenShoe->isVisible()) findShoe();
-    if (dragMala->contains(touchPoint)) grabGarland();
+    if (dragMala->contains(touchPoint) && !isHolding()) grabGarland(*touch);
     return true;
 }
 
-void Wedding::onTouchMoved(Touch*, Event*) {
-    if (!isGarlandDragged) return;
+void Wedding::onTouchMoved(Touch* touch, Event*) {
+    if (!isGarlandDragged || !holds(*touch)) return;
     dragMala->setPosition(touchPoint);
     if (touchPoint.distanceTo(targetMala->position()) < kDropRadius) putGarlandOn();
 }
 
-void Wedding::onTouchEnded(Touch*, Event*) {
+void Wedding::onTouchEnded(Touch* touch, Event*) {
     logPoint(touchPoint);
-    if (isGarlandDragged) {
+    if (isGarlandDragged && holds(*touch)) {
         playTap();
         putGarlandBack();
     }
@@ -65,8 +65,8 @@ void Wedding::onTouchEnded(Touch*, Event*) {
     beginRiteIfPressed(RiteStep::Mangalsutra, mangalsutraButton, kMangalsutra);
 }
 
-void Wedding::onTouchCancelled(Touch*, Event*) {
-    if (isGarlandDragged) putGarlandBack();
+void Wedding::onTouchCancelled(Touch* touch, Event*) {
+    if (isGarlandDragged && holds(*touch)) putGarlandBack();
 }
 
 void Wedding::findShoe() {
@@ -125,7 +125,8 @@ void Wedding::parkHint() {
     hintHand->setPosition(kHintParked);
 }
 
-void Wedding::grabGarland() {
+void Wedding::grabGarland(const Touch& touch) {
+    takeHold(touch);
     playTap();
     parkHint();
     stopPulsing(dragMala);
@@ -134,6 +135,7 @@ void Wedding::grabGarland() {
 }
 
 void Wedding::putGarlandBack() {
+    letGo();
     isGarlandDragged = false;
     // Caught by its very edge as it slid in, it would go back to where hardly any of it shows.
     dragMala->setPosition(garlandStartPos.x < 0 ? kGarlandWaiting : garlandStartPos);
@@ -141,6 +143,7 @@ void Wedding::putGarlandBack() {
 }
 
 void Wedding::putGarlandOn() {
+    letGo();
     isGarlandDragged = false;
     dragMala->setPosition(kGarlandParked);
     couple->setAttachment(kGroomsGarland, kGroomsGarland);

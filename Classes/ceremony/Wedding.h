@@ -7,10 +7,10 @@ class Wedding final : public LevelOf<Wedding, WeddingSet> {
 private:
     enum class RiteStep { None, Garland, Sindoor, Mangalsutra };
 
-    bool onTouchBegan(engine::Touch*, engine::Event*) override;
-    void onTouchMoved(engine::Touch*, engine::Event*) override;
-    void onTouchEnded(engine::Touch*, engine::Event*) override;
-    void onTouchCancelled(engine::Touch*, engine::Event*) override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event*) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event*) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event*) override;
+    void onTouchCancelled(engine::Touch* touch, engine::Event*) override;
 
     void findShoe();
     void beginRiteIfPressed(RiteStep step, engine::Sprite* button, CoupleAnimation gesture);
@@ -23,7 +23,7 @@ private:
     /// Starts the hint that shows where the garland goes.
     void Set_hand();
     void parkHint();
-    void grabGarland();
+    void grabGarland(const engine::Touch& touch);
     void putGarlandBack();
     void putGarlandOn();
 

@@ -17,11 +17,27 @@ void SceneLayer::listenForInput() {
             return (this->*handler)(touch, event);
         };
     };
+    // What a scene still holds when its finger has gone stays where it was put, for any finger to take.
+    const auto ending = [this, converting](auto handler) {
+        return [this, handler = converting(handler)](Touch* touch, Event* event) {
+            handler(touch, event);
+            if (holds(*touch)) letGo();
+        };
+    };
     touchListener = setTouchListener({.began = converting(&SceneLayer::onTouchBegan),
                                       .moved = converting(&SceneLayer::onTouchMoved),
-                                      .ended = converting(&SceneLayer::onTouchEnded),
-                                      .cancelled = converting(&SceneLayer::onTouchCancelled)});
+                                      .ended = ending(&SceneLayer::onTouchEnded),
+                                      .cancelled = ending(&SceneLayer::onTouchCancelled)});
     setKeyListener({std::bind_front(&SceneLayer::onKeyReleased, this)});
+}
+
+void SceneLayer::setTouchOff() {
+    touchListener->enabled = false;
+    if (!holder) return;
+    Touch touch{.id = *holder};
+    Event event{this};
+    onTouchCancelled(&touch, &event);
+    letGo();
 }
 
 void SceneLayer::onKeyReleased(KeyCode key, Event*) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Classes/common/DesignSpace.h"
 #include "Classes/common/Effects.h"
 #include "Classes/common/Painting.h"
@@ -9,12 +11,17 @@
 
 /// The shape of every screen of the game: a layer that builds its set and then listens for touches and the
 /// back key. `touchPoint` is up to date whenever a touch handler runs.
+///
+/// What the player carries (a tool, the garland, the latkan) belongs to the finger that took it: only that
+/// finger moves it or puts it down, while other fingers may still tap. A scene takes hold when it picks the
+/// thing up and lets go when it puts it down; the hold also ends with its finger's touch.
 class SceneLayer : public engine::Layer {
 public:
     bool init() final;
 
     void setTouchOn() { touchListener->enabled = true; }
-    void setTouchOff() { touchListener->enabled = false; }
+    /// A finger that holds something is cancelled, for its lift would go unheard.
+    void setTouchOff();
 
 protected:
     virtual void buildSet() = 0;
@@ -25,6 +32,11 @@ protected:
     virtual void onTouchEnded(engine::Touch*, engine::Event*) { logPoint(touchPoint); }
     virtual void onTouchCancelled(engine::Touch*, engine::Event*) {}
     virtual void onBackKey() {}
+
+    void takeHold(const engine::Touch& touch) { holder = touch.id; }
+    void letGo() { holder.reset(); }
+    [[nodiscard]] bool isHolding() const { return holder.has_value(); }
+    [[nodiscard]] bool holds(const engine::Touch& touch) const { return holder == touch.id; }
 
     [[nodiscard]] Stroke strokeOf(const engine::Touch& touch) const;
     static void logPoint(engine::Vec2 point);
@@ -38,6 +50,8 @@ protected:
 private:
     void listenForInput();
     void onKeyReleased(engine::KeyCode key, engine::Event*);
+
+    std::optional<int> holder;  ///< The id of the touch that holds what the player carries.
 };
 
 /// Gives the scene class `Self` its two factories.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/scene/Sprite.h"
@@ -29,6 +30,9 @@ public:
 
     [[nodiscard]] bool holdsPicture() const { return held == pictureSticker; }
     [[nodiscard]] int touchCount() const { return static_cast<int>(touchList.size()); }
+    [[nodiscard]] bool isWorkedBy(const engine::Touch& touch) const {
+        return std::ranges::find(touchList, touch.id, &engine::Touch::id) != touchList.end();
+    }
 
 private:
     void choose(engine::Sprite* sticker, std::string_view pictures, int item);

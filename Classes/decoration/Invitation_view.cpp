@@ -87,6 +87,8 @@ bool Invitation_view::onTouchBegan(Touch* touch, Event*) {
     if (touchMode == TouchMode::Nothing && stickers.grab(touchPoint)) {
         touchMode = stickers.holdsPicture() ? TouchMode::PictureSticker : TouchMode::TextSticker;
     }
+    // The pen draws under one finger at a time.
+    if (touchMode != TouchMode::Nothing && !isHolding()) takeHold(*touch);
     stickers.collect(*touch, touchPoint);
     return true;
 }
@@ -97,12 +99,12 @@ void Invitation_view::onTouchMoved(Touch* touch, Event*) {
     if (touchMode == TouchMode::PictureSticker) logInfo("touches {0} touchNumber{0}", touchCount);
 
     if (isStickerHeld()) stickers.follow(*touch, touchPoint);
-    if (touchMode == TouchMode::Pen) usePen(strokeOf(*touch));
+    if (touchMode == TouchMode::Pen && holds(*touch)) usePen(strokeOf(*touch));
 }
 
-void Invitation_view::onTouchEnded(Touch* touch, Event*) {
+void Invitation_view::onTouchEnded(Touch* touch, Event* event) {
     panelTouchPoint = panelLayer->fromWindow(touch->location);
-    endGesture();
+    onTouchCancelled(touch, event);
 
     if (const auto turn = thumbArrows.turnAt(panelTouchPoint)) {
         pressArrow(*turn);
@@ -117,11 +119,17 @@ void Invitation_view::onTouchEnded(Touch* touch, Event*) {
     }
 }
 
+// A finger that was down before the sticker was taken plays no part in its gesture.
+void Invitation_view::onTouchCancelled(Touch* touch, Event*) {
+    if (holds(*touch) || stickers.isWorkedBy(*touch)) endGesture();
+}
+
 bool Invitation_view::isStickerHeld() const {
     return touchMode == TouchMode::PictureSticker || touchMode == TouchMode::TextSticker;
 }
 
 void Invitation_view::endGesture() {
+    letGo();
     if (isStickerHeld()) touchMode = TouchMode::Nothing;
     stickers.release();
     pen.hideCursors();

@@ -21,7 +21,7 @@ private:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    void onTouchCancelled(engine::Touch*, engine::Event*) override { endGesture(); }
+    void onTouchCancelled(engine::Touch* touch, engine::Event*) override;
     [[nodiscard]] bool isStickerHeld() const;
     void endGesture();
 

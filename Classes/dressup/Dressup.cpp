@@ -70,18 +70,22 @@ void Dressup::addHintHand() {
 
 bool Dressup::onTouchBegan(Touch* touch, Event*) {
     const Vec2 point = modelLayer->fromWindow(touch->location);
-    if (Latanan_No != kNoItem && isHitWhileIdle(latkanSprite, point)) pickUpLatkan();
+    if (Latanan_No != kNoItem && !isHolding() && isHitWhileIdle(latkanSprite, point)) pickUpLatkan(*touch);
     return true;
 }
 
 void Dressup::onTouchMoved(Touch* touch, Event*) {
-    if (draggingLatkan) latkanSprite->setPosition(modelLayer->fromWindow(touch->location));
+    if (draggingLatkan && holds(*touch)) latkanSprite->setPosition(modelLayer->fromWindow(touch->location));
 }
 
 void Dressup::onTouchEnded(Touch* touch, Event*) {
     logPoint(modelLayer->bindiSprite->position());
-    dropLatkan();
+    if (holds(*touch)) dropLatkan();
     tapWardrobe(*touch);
+}
+
+void Dressup::onTouchCancelled(Touch* touch, Event*) {
+    if (holds(*touch)) dropLatkan();
 }
 
 void Dressup::applySelectedItem() {
@@ -91,14 +95,16 @@ void Dressup::applySelectedItem() {
     Wardrobe::applySelectedItem();
 }
 
-void Dressup::pickUpLatkan() {
+void Dressup::pickUpLatkan(const Touch& touch) {
     playTap();
+    takeHold(touch);
     draggingLatkan = true;
     latkanSprite->runAction(pulse(kLatkanSwell));
     dismissHint();
 }
 
 void Dressup::dropLatkan() {
+    letGo();
     if (std::exchange(draggingLatkan, false)) latkanpos = latkanSprite->position();
 }
 

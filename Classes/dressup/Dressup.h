@@ -11,10 +11,10 @@ private:
     bool onTouchBegan(engine::Touch* touch, engine::Event*) override;
     void onTouchMoved(engine::Touch* touch, engine::Event*) override;
     void onTouchEnded(engine::Touch* touch, engine::Event*) override;
-    void onTouchCancelled(engine::Touch*, engine::Event*) override { dropLatkan(); }
+    void onTouchCancelled(engine::Touch* touch, engine::Event*) override;
 
     void applySelectedItem() override;
-    void pickUpLatkan();
+    void pickUpLatkan(const engine::Touch& touch);
     void dropLatkan();
     void startHint();
     void dismissHint();

@@ -122,21 +122,25 @@ void Mackup::addHandTools() {
 
 bool Mackup::onTouchBegan(Touch* touch, Event*) {
     panelTouchPoint = panelLayer->fromWindow(touch->location);
-    pickUpTool();
+    if (!isHolding()) takeTool(*touch);
     const auto turn = panelLayer->pages.turnAt(panelTouchPoint);
     if (turn && !panelLayer->isHidden()) turnPanelPage(*turn);
     return true;
 }
 
 void Mackup::onTouchMoved(Touch* touch, Event*) {
-    if (toolInHand) paint(strokeOf(*touch));
+    if (toolInHand && holds(*touch)) paint(strokeOf(*touch));
 }
 
 void Mackup::onTouchEnded(Touch* touch, Event*) {
     endPoint = touchPoint;
     logPoint(bride->worn(Lipstick)->position());
     if (isHitWhileIdle(panelToggle, endPoint)) return togglePanel();
-    if (toolInHand) return releaseTool();
+    if (toolInHand) {
+        // Another finger's lift leaves the tool with the finger that holds it.
+        if (holds(*touch) || !isHolding()) releaseTool();
+        return;
+    }
     if (arePageArrowsIdle() && tapPageArrow()) return;
     if (!tapIcon()) tapThumbnail(*touch);
 }
@@ -258,6 +262,13 @@ void Mackup::StopEffect() {
     }
 }
 
+// A tool left in the hand by a touch that ended on the toggle goes to the next finger, unless that takes
+// another.
+void Mackup::takeTool(const Touch& touch) {
+    pickUpTool();
+    if (toolInHand) takeHold(touch);
+}
+
 void Mackup::pickUpTool() {
     for (const Tool& tool : kTools) {
         Sprite* inPanel = panelLayer->*tool.inPanel;
@@ -286,6 +297,7 @@ void Mackup::paint(const Stroke& stroke) {
 }
 
 void Mackup::releaseTool() {
+    letGo();
     const Tool* tool = std::exchange(toolInHand, nullptr);
     if (!tool) return;
     Sprite* inPanel = panelLayer->*tool->inPanel;

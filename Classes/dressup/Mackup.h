@@ -19,7 +19,9 @@ private:
     bool onTouchBegan(engine::Touch* touch, engine::Event*) override;
     void onTouchMoved(engine::Touch* touch, engine::Event*) override;
     void onTouchEnded(engine::Touch* touch, engine::Event*) override;
-    void onTouchCancelled(engine::Touch*, engine::Event*) override { releaseTool(); }
+    void onTouchCancelled(engine::Touch* touch, engine::Event*) override {
+        if (holds(*touch)) releaseTool();
+    }
 
     void togglePanel();
     void turnPanelPage(PanelPages::Turn turn);
@@ -41,6 +43,7 @@ private:
     void armTool(const Tool& tool);
     /// Disarms the three tools.
     void StopEffect();
+    void takeTool(const engine::Touch& touch);
     void pickUpTool();
     void paint(const Stroke& stroke);
     void releaseTool();

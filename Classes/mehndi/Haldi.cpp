@@ -80,8 +80,8 @@ void Haldi::Photo_Init() {
 }
 
 bool Haldi::onTouchBegan(Touch* touch, Event*) {
-    if (leafHeld || !leaf->contains(touchPoint)) return true;
-    leafFinger = touch->id;
+    if (isHolding() || !leaf->contains(touchPoint)) return true;
+    takeHold(*touch);
     pickUpLeaf();
     return true;
 }
@@ -89,7 +89,6 @@ bool Haldi::onTouchBegan(Touch* touch, Event*) {
 void Haldi::pickUpLeaf() {
     hintHand->stopAllActions();
     hintHand->setPosition(kHintAway);
-    leafHeld = true;
     leaf->setZOrder(kHeldLeafZ);
     if (background->tag() == kTouched) return;
     background->setTag(kTouched);
@@ -97,7 +96,7 @@ void Haldi::pickUpLeaf() {
 }
 
 void Haldi::onTouchMoved(Touch* touch, Event*) {
-    if (!holdsLeaf(*touch)) return;
+    if (!holds(*touch)) return;
     stampAlong(paintTexture, createEraser(), strokeOf(*touch));
     leaf->setPosition(touchPoint);
     brushProbe->setPosition(touchPoint);
@@ -119,8 +118,8 @@ void Haldi::onTouchEnded(Touch* touch, Event* event) {
 }
 
 void Haldi::onTouchCancelled(Touch* touch, Event*) {
-    if (!holdsLeaf(*touch)) return;
-    leafHeld = false;
+    if (!holds(*touch)) return;
+    letGo();
     leaf->setPosition(kLeafHome);
     rubbing.stop();
 }

@@ -20,12 +20,7 @@ private:
     void fitTallScreen();
     void pickUpLeaf();
     void countCheckpoint();
-    [[nodiscard]] bool holdsLeaf(const engine::Touch& touch) const {
-        return leafHeld && touch.id == leafFinger;
-    }
 
-    bool leafHeld = false;
-    int leafFinger = 0;
     int checkpointCount = 0;
     LoopingSound rubbing;
 

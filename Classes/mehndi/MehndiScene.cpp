@@ -119,15 +119,15 @@ bool MehndiScene::onTouchBegan(Touch* touch, Event*) {
     if (step == Step::BookClosed && bookThumb->contains(touchPoint)) openBook();
     designPanel->pressArrowAt(touchPoint);
     // Another tool would strand the one that is held, and another design would wipe what it is counting.
-    if (activeTool != Tool::None) return true;
-    toolFinger = touch->id;
+    if (isHolding()) return true;
     pickUp(toolUnderFinger());
+    if (activeTool != Tool::None) takeHold(*touch);
     if (const int design = designPanel->pressDesignAt(touchPoint)) chooseDesign(design);
     return true;
 }
 
 void MehndiScene::onTouchMoved(Touch* touch, Event*) {
-    if (touch->id == toolFinger) use(strokeOf(*touch));
+    if (holds(*touch)) use(strokeOf(*touch));
 }
 
 void MehndiScene::onTouchEnded(Touch* touch, Event* event) {
@@ -136,7 +136,9 @@ void MehndiScene::onTouchEnded(Touch* touch, Event* event) {
 }
 
 void MehndiScene::onTouchCancelled(Touch* touch, Event*) {
-    if (touch->id == toolFinger) putDown();
+    if (!holds(*touch)) return;
+    letGo();
+    putDown();
 }
 
 void MehndiScene::pressSwitch() {

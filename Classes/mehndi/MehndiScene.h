@@ -91,7 +91,6 @@ private:
 
     Step step = Step::BookClosed;
     Tool activeTool = Tool::None;
-    int toolFinger = 0;  ///< The touch that holds `activeTool`; no other moves it or lets it go.
     int checkpointCount = 0;
     int wipedDrops = 0;
     int chosenDesign = 0;

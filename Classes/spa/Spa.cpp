@@ -56,22 +56,29 @@ bool Spa::onTouchBegan(Touch* touch, Event*) {
     panelTouchPoint = panel.fromWindow(touch->location);
     if (const auto turn = panel.pages.turnAt(panelTouchPoint)) {
         turnPage(*turn);
-    } else if (const SpaTool tool = tools.offeredAt(panelTouchPoint); tool != None) {
+    } else if (const SpaTool tool = tools.offeredAt(panelTouchPoint); tool != None && !isHolding()) {
+        takeHold(*touch);
         pickUp(tool);
     }
     return true;
 }
 
 void Spa::onTouchMoved(Touch* touch, Event*) {
+    if (!holds(*touch)) return;
+    useTool(strokeOf(*touch));
+    if (tools.inHand() == None) letGo();  // A cucumber or an eye pad has settled on the face.
+}
+
+void Spa::useTool(const Stroke& stroke) {
     switch (tools.inHand()) {
         case None: return;
         case Soap:
-            if (washing.lather(strokeOf(*touch))) level_complite();
+            if (washing.lather(stroke)) level_complite();
             return;
         case MaskBrush1:
         case MaskBrush2:
-        case MaskBrush3: return washing.brushOnMask(strokeOf(*touch));
-        case Shower: return washing.rinse(strokeOf(*touch), loosenedDirt());
+        case MaskBrush3: return washing.brushOnMask(stroke);
+        case Shower: return washing.rinse(stroke, loosenedDirt());
         case Towel: return washing.dry(touchPoint);
         default: return treatSkin();
     }
@@ -91,9 +98,13 @@ void Spa::treatSkin() {
     }
 }
 
-void Spa::onTouchEnded(Touch*, Event*) {
+void Spa::onTouchEnded(Touch* touch, Event* event) {
     logInfo("Vec2(POSX*{:.2f},POSY*{:.2f})", touchPoint.x, touchPoint.y);
-    releaseTool();
+    onTouchCancelled(touch, event);
+}
+
+void Spa::onTouchCancelled(Touch* touch, Event*) {
+    if (holds(*touch)) releaseTool();
 }
 
 void Spa::onBackKey() {
@@ -136,13 +147,13 @@ void Spa::Reset() {
 }
 
 void Spa::pickUp(SpaTool tool) {
-    releaseTool();  // Another finger may hold one, or a cancelled touch may have left one in hand.
     recordStep(tool);
     if (tool != LeftPad && tool != RightPad) StopeEyeBlink();
     tools.pickUp(tool, touchPoint);
 }
 
 void Spa::releaseTool() {
+    letGo();
     if (tools.inHand() == None) return;
     tools.putBack();
     washing.endStroke();

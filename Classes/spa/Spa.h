@@ -19,6 +19,7 @@ private:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onTouchCancelled(engine::Touch* touch, engine::Event*) override;
     void onBackKey() override;
 
     void turnPage(PanelPages::Turn turn);
@@ -28,6 +29,7 @@ private:
     void Reset();
 
     void pickUp(SpaTool tool);
+    void useTool(const Stroke& stroke);
     void releaseTool();
     void treatSkin();
     void EyeBlink();

@@ -112,6 +112,28 @@ TEST_P(InvitationOnScreen, InkStaysOnTheCardAndTheEraserRemovesIt) {
     EXPECT_EQ(game.colorAt(onCard), paper) << "paging drops the pen";
 }
 
+TEST_P(InvitationOnScreen, ThePenDrawsUnderTheFingerThatHoldsItAlone) {
+    openInvitation(game);
+    openInvitationCategory(game, 4);
+    chooseThumb(game, "invitation_pen_thumb4.png");
+    const float top = game.find("invitation_Car1.png").box.top();
+    const Vec2 held{300, top - 60};
+    const Vec2 other{300, top - 150};
+    const Color paper = game.colorAt(other);
+
+    game.down(0, held - Vec2{50, 0});
+    game.down(1, other - Vec2{50, 0});
+    for (const float x : {-25.0f, 0.0f, 25.0f}) {
+        game.move(1, other + Vec2{x, 0});
+        game.move(0, held + Vec2{x, 0});
+    }
+    game.up(1);
+    game.move(0, held + Vec2{50, 0});
+    game.up(0);
+    EXPECT_LE(difference(game.colorAt(held), {83, 206, 42}), 2);
+    EXPECT_EQ(game.colorAt(other), paper);
+}
+
 TEST_P(InvitationOnScreen, TheTextsFitEveryCard) {
     const std::array<std::string, 3> couples[] = {
         {"Arjun", "Priya", "12 Dec 2027"},

@@ -148,7 +148,7 @@ TEST_F(SpaTest, ACucumberKeepsItsEyeShutUntilSteamedOff) {
     EXPECT_EQ(game.inView("Spa_Panel_cucumber.png").size(), 2U);
 }
 
-TEST_F(SpaTest, AHeldToolGoesBackBeforeAnotherToolOrAnArrowIsTaken) {
+TEST_F(SpaTest, AHeldToolGoesBackWhateverAnotherFingerTouches) {
     for (const bool cancelled : {false, true}) {
         for (const char* other : {"Spa_Towel_Thumb.png", "Next.png"}) {
             SCOPED_TRACE(other);

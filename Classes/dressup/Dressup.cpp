@@ -43,6 +43,18 @@ enum DressType { Lehenga = 1, Sari = 2 };
 constexpr int kEntranceDress = 10;
 constexpr float kLatkanSwell = 1.2f;
 
+/// The box at scale 1 of one that is scaled by `scale` about `anchor`, as a latkan swells when it is taken.
+Rect atRest(Rect box, Vec2 anchor, Vec2 scale) {
+    const Vec2 corner{anchor.x + (box.x - anchor.x) / scale.x, anchor.y + (box.y - anchor.y) / scale.y};
+    return {corner.x, corner.y, box.width / scale.x, box.height / scale.y};
+}
+
+/// How far an extent from `low` to `high` must move to lie within 0 to `span`.
+float intoSpan(float low, float high, float span) {
+    if (low < 0) return -low;
+    return high > span ? span - high : 0;
+}
+
 enum HintState { NeverArmed = 0, Armed = 1, Dismissed = 5 };
 constexpr int kHintZ = 7;
 constexpr Vec2 kHintStart{370, 470};
@@ -105,7 +117,19 @@ void Dressup::pickUpLatkan(const Touch& touch) {
 
 void Dressup::dropLatkan() {
     letGo();
-    if (std::exchange(draggingLatkan, false)) latkanpos = latkanSprite->position();
+    if (!std::exchange(draggingLatkan, false)) return;
+    keepLatkanInWindow();
+    latkanpos = latkanSprite->position();
+}
+
+// Wherever the finger went, the latkan comes to rest wholly in view, where a finger can take it again.
+void Dressup::keepLatkanInWindow() {
+    const Vec2 hook = modelLayer->toWindow().apply(latkanSprite->position());
+    const Rect box =
+        atRest(latkanSprite->windowBox(), hook, {latkanSprite->scaleX(), latkanSprite->scaleY()});
+    const Size window = windowSize();
+    const Vec2 shift{intoSpan(box.x, box.right(), window.width), intoSpan(box.y, box.top(), window.height)};
+    latkanSprite->setPosition(modelLayer->fromWindow(hook + shift));
 }
 
 void Dressup::startHint() {

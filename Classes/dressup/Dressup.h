@@ -16,6 +16,7 @@ private:
     void applySelectedItem() override;
     void pickUpLatkan(const engine::Touch& touch);
     void dropLatkan();
+    void keepLatkanInWindow();
     void startHint();
     void dismissHint();
 

@@ -53,6 +53,27 @@ TEST_P(DressupTest, ACancelledDragDropsTheLatkan) {
     EXPECT_LT(latkanHook().distanceTo(waist), 0.5);
 }
 
+TEST_P(DressupTest, ALatkanDroppedAtTheEdgeRestsWhollyInViewAndIsStoredThere) {
+    wearLatkan();
+    const engine::Rect window = engine::Rect{0, 0, 768, 1024}.grown(0.01f);  // A squeezed layer rounds.
+    for (const Vec2 edge : {Vec2{200, 1}, Vec2{767, 500}, Vec2{1, 300}, Vec2{1, 1}}) {
+        SCOPED_TRACE(edge.x);
+        game.drag(game.centreOf(kLatkan), edge, 5);
+        game.wait(0.5);
+        const engine::Rect box = game.all(kLatkan).back().box;
+        EXPECT_GE(box.x, window.x);
+        EXPECT_GE(box.y, window.y);
+        EXPECT_LE(box.right(), window.right());
+        EXPECT_LE(box.top(), window.top());
+    }
+    const engine::Rect dropped = game.find(kLatkan).box;
+    game.openLevel(10);
+    EXPECT_EQ(game.find(kLatkan).box, dropped);
+
+    game.drag(game.centreOf(kLatkan), {400, 600}, 5);
+    EXPECT_LT(latkanHook().distanceTo({400, 600}), 0.5) << "it can be taken back";
+}
+
 TEST_P(DressupTest, SheEntersInDressTenOfTheTypeChosenLast) {
     EXPECT_TRUE(game.sees("dressup_Type1_Dress10.png"));
     finishDressup(game);

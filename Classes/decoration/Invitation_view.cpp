@@ -87,7 +87,7 @@ bool Invitation_view::onTouchBegan(Touch* touch, Event*) {
     if (touchMode == TouchMode::Nothing && stickers.grab(touchPoint)) {
         touchMode = stickers.holdsPicture() ? TouchMode::PictureSticker : TouchMode::TextSticker;
     }
-    // The pen draws under one finger at a time.
+    // The first finger holds the sticker, which others may join, or the pen, which draws for it alone.
     if (touchMode != TouchMode::Nothing && !isHolding()) takeHold(*touch);
     stickers.collect(*touch, touchPoint);
     return true;

@@ -155,7 +155,7 @@ void Mackup::togglePanel() {
 
 void Mackup::turnPanelPage(PanelPages::Turn turn) {
     setTouchOff();
-    releaseTool();  // Another finger may hold one, and its lifting would go unheard.
+    releaseTool();  // One may be left in the hand by a touch that ended on the toggle.
     StopEffect();   // Before the page slides out, or the tools would be stopped in their tracks.
     closeSidePanel();
     panelLayer->pages.leave(turn);

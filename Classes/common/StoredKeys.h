@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+
+#include "engine/platform/Settings.h"
+
 // The keys of the stored settings.
 
 inline constexpr const char* kCompletionsKey = "LevelComplet";
@@ -9,3 +13,8 @@ inline constexpr const char* kAdScaleRatioKey = "AdScaleRatio";
 inline constexpr const char* kGroomNameKey = "GroomName";
 inline constexpr const char* kBrideNameKey = "BrideName";
 inline constexpr const char* kDateKey = "Date";
+
+/// The levels completed so far. Only a hand-made file holds a negative count, and it means none.
+[[nodiscard]] inline int storedCompletions(const engine::Settings& settings) {
+    return std::max(0, settings.integer(kCompletionsKey));
+}

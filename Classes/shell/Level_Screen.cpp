@@ -35,7 +35,7 @@ float homeScale() {
 void Level_Screen::buildSet() {
     playMenuMusic();
     background = addSprite(this, "Level_BG.png", windowCentre());
-    logInfo("temp {}", director().settings().integer(kCompletionsKey));
+    logInfo("temp {}", storedCompletions(director().settings()));
     addThumbs();
     mandapFrame = addSprite(this, "Level_madap.png", kFramePosition);
     addButtons();

@@ -32,13 +32,20 @@ bool isFile(const fs::path& path) {
 }  // namespace
 
 std::optional<std::string> readFile(const fs::path& path) {
-    std::error_code error;
+    std::error_code ignored;
+    return readFile(path, ignored);
+}
+
+// The size comes first, so that a pipe or a device is never opened and waited on.
+std::optional<std::string> readFile(const fs::path& path, std::error_code& error) {
     const auto size = fs::file_size(path, error);
     if (error) return std::nullopt;
     std::string bytes(size, '\0');
+    errno = 0;
     std::ifstream file(path, std::ios::binary);
-    if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
-    return bytes;
+    if (file.read(bytes.data(), static_cast<std::streamsize>(size))) return bytes;
+    error = errno != 0 ? lastError() : std::make_error_code(std::errc::io_error);
+    return std::nullopt;
 }
 
 std::error_code replaceFile(const fs::path& path, std::string_view bytes) {

@@ -11,6 +11,8 @@ namespace engine {
 
 /// The whole file, or nothing when it cannot be read.
 [[nodiscard]] std::optional<std::string> readFile(const std::filesystem::path& path);
+/// The same, with the reason in `error` when there is nothing.
+[[nodiscard]] std::optional<std::string> readFile(const std::filesystem::path& path, std::error_code& error);
 
 /// Writes beside `path`, syncs and renames, so that a kill leaves the old file or the new one.
 [[nodiscard]] std::error_code replaceFile(const std::filesystem::path& path, std::string_view bytes);

@@ -8,6 +8,7 @@
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Numbers.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -29,33 +30,102 @@ json toJson(double number) {
     return whole == number ? json(whole) : json(number);
 }
 
+/// How long the UTF-8 sequence is that `lead` starts; 0 for a byte that starts none.
+std::size_t sequenceLength(unsigned lead) {
+    if (lead < 0x80) return 1;
+    if (lead < 0xC2) return 0;
+    if (lead < 0xE0) return 2;
+    return lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+}
+
+/// The length of the UTF-8 sequence at the front of `text`; 0 when it is broken, overlong, a surrogate or
+/// past U+10FFFF.
+std::size_t sequenceAt(std::string_view text) {
+    const auto byte = [text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const std::size_t length = sequenceLength(byte(0));
+    if (length == 0 || length > text.size()) return 0;
+    for (std::size_t at = 1; at < length; ++at) {
+        if ((byte(at) & 0xC0) != 0x80) return 0;
+    }
+    const unsigned lead = byte(0);
+    const unsigned second = length > 1 ? byte(1) : 0x80;
+    const bool outOfRange = (lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
+                            (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F);
+    return outOfRange ? 0 : length;
+}
+
+std::string withBrokenUtf8Replaced(std::string_view text, std::string_view replacement) {
+    std::string replaced;
+    while (!text.empty()) {
+        const std::size_t length = sequenceAt(text);
+        replaced.append(length > 0 ? text.substr(0, length) : replacement);
+        text.remove_prefix(std::max<std::size_t>(length, 1));
+    }
+    return replaced;
+}
+
+using Value = std::variant<double, std::string>;
+
+/// Why `value` is left out, if it is.
+std::string whyLeftOut(const std::string& key, const json& value, std::string_view badText) {
+    const auto broken = [badText](const std::string& text) {
+        return text.find(badText) != std::string::npos;
+    };
+    if (broken(key) || (value.is_string() && broken(value.get_ref<const std::string&>())))
+        return "is not valid UTF-8";
+    if (value.is_number() || value.is_string()) return "";
+    const std::string_view type = value.type_name();
+    const bool vowel = type.front() == 'a' || type.front() == 'o';
+    return fmt::format("holds {} {}, not a number or a text", vowel ? "an" : "a", type);
+}
+
+Value valueOf(const json& value) {
+    return value.is_number() ? Value(value.get<double>()) : Value(value.get<std::string>());
+}
+
+/// What stands for each byte of broken UTF-8 while the file is parsed: the replacement character, or a
+/// noncharacter where the file already holds that, so that only broken texts contain it.
+std::string badTextMarkIn(std::string_view bytes) {
+    std::string mark = "\uFFFD";
+    // U+FDD0 to U+FDEF.
+    for (unsigned char last = 0x90; bytes.find(mark) != std::string_view::npos && last <= 0xAF; ++last)
+        mark = {'\xEF', '\xB7', static_cast<char>(last)};
+    return mark;
+}
+
 }  // namespace
 
 Settings::Settings(const fs::path& directory) : path_(directory / "settings.json") {
     std::error_code ignored;
-    if (fs::exists(path_, ignored) && !load()) keepDamagedFileAside();
+    if (fs::exists(path_, ignored)) load();
 }
 
-template <typename T>
-T Settings::valueOf(const std::string& key) const {
+double Settings::number(const std::string& key) const {
     const auto found = values_.find(key);
-    const T* value = found == values_.end() ? nullptr : std::get_if<T>(&found->second);
-    return value ? *value : T{};
+    if (found == values_.end()) return 0;
+    if (const double* number = std::get_if<double>(&found->second)) return *number;
+    const std::optional<double> written = parseNumber<double>(std::get<std::string>(found->second));
+    if (!written && textsReadAsZero_.insert(key).second) leaveOut(key, "is not a number");
+    return written.value_or(0);
 }
 
 int Settings::integer(const std::string& key) const {
-    return clampedTo<int>(valueOf<double>(key));
+    return clampedTo<int>(number(key));
 }
 
 float Settings::real(const std::string& key) const {
-    return clampedTo<float>(valueOf<double>(key));
+    return clampedTo<float>(number(key));
 }
 
 std::string Settings::text(const std::string& key) const {
-    return valueOf<std::string>(key);
+    const auto found = values_.find(key);
+    if (found == values_.end()) return "";
+    if (const double* number = std::get_if<double>(&found->second)) return toJson(*number).dump();
+    return std::get<std::string>(found->second);
 }
 
 void Settings::flush() {
+    if (unreadable_) return;
     json document = json::object();
     for (const auto& [key, value] : values_) {
         document[key] = std::visit([](const auto& held) { return toJson(held); }, value);
@@ -67,14 +137,31 @@ void Settings::flush() {
     }
 }
 
-bool Settings::load() {
-    const json document = json::parse(readFile(path_).value_or(""), nullptr, false);
-    if (!document.is_object()) return false;
+void Settings::load() {
+    std::error_code error;
+    const std::optional<std::string> bytes = readFile(path_, error);
+    if (!bytes) return leaveUnreadableFileAlone(error);
+    const std::string badText = badTextMarkIn(*bytes);
+    const json document = json::parse(withBrokenUtf8Replaced(*bytes, badText), nullptr, false);
+    if (!document.is_object()) return keepDamagedFileAside();
     for (const auto& [key, value] : document.items()) {
-        if (value.is_number()) values_[key] = value.get<double>();
-        if (value.is_string()) values_[key] = value.get<std::string>();
+        if (const std::string why = whyLeftOut(key, value, badText); !why.empty()) {
+            leaveOut(key, why);
+        } else {
+            values_[key] = valueOf(value);
+        }
     }
-    return true;
+}
+
+// It may hold progress that a repaired disk or a fixed permission gives back.
+void Settings::leaveUnreadableFileAlone(const std::error_code& error) {
+    unreadable_ = true;
+    logWarning("cannot read {}: {}; playing with the defaults, and nothing will be saved", path_.string(),
+               error.message());
+}
+
+void Settings::leaveOut(const std::string& key, std::string_view why) const {
+    logWarning("{}: {} {}; it reads as the default", path_.string(), key, why);
 }
 
 void Settings::keepDamagedFileAside() const {

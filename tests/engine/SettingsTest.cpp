@@ -44,8 +44,7 @@ TEST_F(StoredSettings, AnyTextAndNumberComesBack) {
 TEST_F(StoredSettings, EachDamagedFileIsKeptAside) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({"count": 4)", "settings.json.damaged"},
-        {"{\"count\": 4, \"name\": \"\xff\"}", "settings.json.damaged-2"},
-        {"[4]", "settings.json.damaged-3"},
+        {"[4]", "settings.json.damaged-2"},
     };
     for (const auto& [bytes, keptAs] : cases) {
         std::ofstream(directory.path() / "settings.json") << bytes;
@@ -55,6 +54,43 @@ TEST_F(StoredSettings, EachDamagedFileIsKeptAside) {
         EXPECT_EQ(readFile(directory.path() / keptAs), bytes);
         EXPECT_THAT(std::exchange(log, {}), ElementsAre(HasSubstr("settings.json is damaged")));
     }
+}
+
+TEST_F(StoredSettings, ABadValueIsDroppedAloneAndNamed) {
+    std::ofstream(directory.path() / "settings.json")
+        << "{\"count\": 4, \"name\": \"Mee\xffra\", \"city\": \"Pune\", \"flag\": true, \"list\": [1],\n"
+           " \"Mee\xffra\": 1, \"written\": \"5\", \"words\": \"five\", \"ratio\": 0.5}";
+    Settings settings(directory.path());
+    EXPECT_EQ(settings.integer("count"), 4);
+    EXPECT_EQ(settings.text("name"), "");
+    EXPECT_EQ(settings.text("city"), "Pune");
+    EXPECT_EQ(settings.integer("written"), 5);
+    EXPECT_EQ(settings.text("count"), "4");
+    EXPECT_EQ(settings.real("ratio"), 0.5f);
+    EXPECT_EQ(settings.integer("words"), 0);
+    EXPECT_EQ(settings.integer("words"), 0);
+    EXPECT_THAT(std::exchange(log, {}),
+                ElementsAre(HasSubstr("Mee\uFFFDra is not valid UTF-8"), HasSubstr("flag holds a boolean"),
+                            HasSubstr("list holds an array"), HasSubstr("name is not valid UTF-8"),
+                            HasSubstr("words is not a number")));
+
+    settings.flush();
+    const Settings again(directory.path());
+    EXPECT_EQ(again.integer("count"), 4);
+    EXPECT_EQ(again.text("city"), "Pune");
+    EXPECT_THAT(log, testing::IsEmpty());
+}
+
+TEST_F(StoredSettings, AFileThatCannotBeReadIsLeftAlone) {
+    std::filesystem::create_directory(directory.path() / "settings.json");
+    Settings settings(directory.path());
+    settings.setInteger("count", 1);
+    settings.flush();
+    settings.flush();
+    EXPECT_EQ(settings.integer("count"), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(directory.path() / "settings.json"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), 1);
+    EXPECT_THAT(log, ElementsAre(HasSubstr("cannot read")));
 }
 
 TEST_F(StoredSettings, AnUnwritableFolderIsMentionedOnce) {

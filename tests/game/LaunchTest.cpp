@@ -38,6 +38,21 @@ TEST(Launch, TheWritableDirectoryComesFirstAndTheSplashIsFullSizeWhateverWasStor
     EXPECT_EQ(game.completions(), 7);
 }
 
+TEST(Launch, TheStoredCountIsReadAsThePlayerMeantIt) {
+    const std::pair<std::string, int> cases[] = {
+        {R"({"LevelComplet": -3})", 0},
+        {R"({"LevelComplet": "5"})", 5},
+        {"{\"LevelComplet\": 4, \"BrideName\": \"Mee\xffra\"}", 4},
+    };
+    for (const auto& [stored, completions] : cases) {
+        SCOPED_TRACE(stored);
+        const playtest::TemporaryDirectory data;
+        std::ofstream(data.path() / "settings.json") << stored;
+        Player game({.dataDirectory = data.path(), .echoErrors = false});
+        EXPECT_EQ(game.completions(), completions);
+    }
+}
+
 TEST_F(GameTest, InTheBackgroundTimeAndSoundStandStill) {
     float loudest = 0;
     audio().setMixListener([&loudest](std::span<const float> mix) {

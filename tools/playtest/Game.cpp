@@ -125,7 +125,7 @@ Image Game::screenshot() {
 }
 
 int Game::completions() {
-    return director_.settings().integer(kCompletionsKey);
+    return storedCompletions(director_.settings());
 }
 
 std::vector<std::string> Game::takeLog() {

@@ -1,11 +1,14 @@
 #include "engine/platform/Files.h"
 
 #include <unistd.h>
+#include <csignal>
 
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
+
+#include "engine/platform/Numbers.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -22,6 +25,23 @@ std::error_code writeAndSync(const fs::path& path, std::string_view bytes) {
                          std::fflush(file) == 0 && fsync(fileno(file)) == 0;
     const std::error_code error = written ? std::error_code() : lastError();
     return std::fclose(file) == 0 || error ? error : lastError();
+}
+
+// Named after the process, so that two games sharing a folder never write into one file.
+fs::path temporaryOf(const fs::path& path, pid_t writer) {
+    return path.string() + "." + std::to_string(writer) + ".tmp";
+}
+
+/// The process that writes `temporary` of `path`, if it is one.
+std::optional<pid_t> writerOf(const fs::path& temporary, const fs::path& path) {
+    const std::string prefix = path.filename().string() + ".";
+    const std::string name = temporary.filename().string();
+    if (!name.starts_with(prefix) || !name.ends_with(".tmp")) return std::nullopt;
+    return parseNumber<pid_t>(std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - 4));
+}
+
+bool isRunning(pid_t process) {
+    return process != getpid() && (kill(process, 0) == 0 || errno != ESRCH);
 }
 
 bool isFile(const fs::path& path) {
@@ -49,12 +69,20 @@ std::optional<std::string> readFile(const fs::path& path, std::error_code& error
 }
 
 std::error_code replaceFile(const fs::path& path, std::string_view bytes) {
-    // Named after the process, so that two games sharing a folder never write into one file.
-    const fs::path temporary = path.string() + "." + std::to_string(getpid()) + ".tmp";
+    const fs::path temporary = temporaryOf(path, getpid());
     std::error_code error = writeAndSync(temporary, bytes);
     if (!error) fs::rename(temporary, path, error);
     if (std::error_code ignored; error) fs::remove(temporary, ignored);
     return error;
+}
+
+void removeLeftoverWrites(const fs::path& path) {
+    std::error_code error;
+    for (fs::directory_iterator entry(path.parent_path(), error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        const std::optional<pid_t> writer = writerOf(entry->path(), path);
+        if (std::error_code ignored; writer > 0 && !isRunning(*writer)) fs::remove(entry->path(), ignored);
+    }
 }
 
 Files::Files(fs::path packagedAssets, fs::path writableDirectory)

@@ -16,6 +16,9 @@ namespace engine {
 
 /// Writes beside `path`, syncs and renames, so that a kill leaves the old file or the new one.
 [[nodiscard]] std::error_code replaceFile(const std::filesystem::path& path, std::string_view bytes);
+/// Removes what a killed `replaceFile` of `path` left beside it. A write still going on in another game is
+/// left to finish.
+void removeLeftoverWrites(const std::filesystem::path& path);
 
 /// Finds assets by name: in the search paths first, then among the packaged assets.
 class Files {

@@ -96,6 +96,7 @@ std::string badTextMarkIn(std::string_view bytes) {
 }  // namespace
 
 Settings::Settings(const fs::path& directory) : path_(directory / "settings.json") {
+    removeLeftoverWrites(path_);
     std::error_code ignored;
     if (fs::exists(path_, ignored)) load();
 }

@@ -13,9 +13,9 @@ namespace engine {
 /// digits, and a text read as a number as that number when it is one, else as 0 (which is logged once).
 class Settings {
 public:
-    /// Loads "settings.json" from `directory`. A file that cannot be parsed is kept aside and the settings
-    /// start empty; one that cannot be read is left alone and never written. A value that is neither a number
-    /// nor a valid text is left out alone. Each of these is logged.
+    /// Loads "settings.json" from `directory`, and removes what killed writes left. A file that cannot be
+    /// parsed is kept aside and the settings start empty; one that cannot be read is left alone and never
+    /// written. A value that is neither a number nor a valid text is left out alone. Each of these is logged.
     explicit Settings(const std::filesystem::path& directory);
 
     [[nodiscard]] int integer(const std::string& key) const;

@@ -1,6 +1,7 @@
 #include "engine/platform/Settings.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 
 #include <thread>
@@ -91,6 +92,23 @@ TEST_F(StoredSettings, AFileThatCannotBeReadIsLeftAlone) {
     EXPECT_TRUE(std::filesystem::is_directory(directory.path() / "settings.json"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), 1);
     EXPECT_THAT(log, ElementsAre(HasSubstr("cannot read")));
+}
+
+TEST_F(StoredSettings, WhatAKilledWriterLeftIsRemoved) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const auto temporary = [this](auto writer) {
+        return directory.path() / fmt::format("settings.json.{}.tmp", writer);
+    };
+    const std::filesystem::path left[] = {temporary(gone), temporary(getpid())};
+    const std::filesystem::path kept[] = {temporary(getppid()), temporary("x"),
+                                          directory.path() / fmt::format("other.json.{}.tmp", gone)};
+    for (const auto& path : left) std::ofstream(path) << "{";
+    for (const auto& path : kept) std::ofstream(path) << "{";
+    const Settings settings(directory.path());
+    for (const auto& path : left) EXPECT_FALSE(std::filesystem::exists(path)) << path;
+    for (const auto& path : kept) EXPECT_TRUE(std::filesystem::exists(path)) << path;
 }
 
 TEST_F(StoredSettings, AnUnwritableFolderIsMentionedOnce) {

@@ -15,9 +15,25 @@ fs::path absolutePathIn(const char* variable) {
     return value && value[0] == '/' ? value : "";
 }
 
+/// Empty when there is no home to keep it in.
 fs::path defaultDataDirectory() {
     if (const fs::path data = absolutePathIn("XDG_DATA_HOME"); !data.empty()) return data / "vivah";
-    return absolutePathIn("HOME") / ".local/share/vivah";
+    const fs::path home = absolutePathIn("HOME");
+    return home.empty() ? home : home / ".local/share/vivah";
+}
+
+// The scenes are laid out for portrait alone.
+void refuseWindowsNotTallerThanWide(const Options& options) {
+    if (options.width < options.height || options.width == 0) return;
+    throw std::runtime_error(fmt::format(
+        "--size {}x{} is not taller than wide: the scenes are laid out for portrait, as 576x1024 is",
+        options.width, options.height));
+}
+
+void refuseAMissingDataDirectory(const Options& options) {
+    if (!options.dataDirectory.empty()) return;
+    throw std::runtime_error(
+        "neither HOME nor XDG_DATA_HOME is set: say with --data-dir DIR where to keep data");
 }
 
 void addTextOption(CLI::App& app, const std::string& name, std::optional<std::string>& text,
@@ -35,7 +51,7 @@ std::optional<Options> parseOptions(int argc, const char* const* argv) {
     Options options{.dataDirectory = defaultDataDirectory()};
     CLI::App app("Vivah: dress the bride and follow her wedding through thirteen levels.", "vivah");
     addSizeOption(app, options.width, options.height,
-                  "The window's size (768x1024, or what fits the display)");
+                  "The window's size, taller than wide (768x1024, or what fits the display)");
     app.add_option("--data-dir", options.dataDirectory, "Where settings and the shared picture are kept")
         ->type_name("DIR")
         ->check([](const std::string& value) { return value.empty() ? "needs a folder" : ""; });
@@ -51,6 +67,8 @@ std::optional<Options> parseOptions(int argc, const char* const* argv) {
     } catch (const CLI::ParseError& error) {
         throw std::runtime_error(std::string(error.what()) + " (see --help)");
     }
+    refuseWindowsNotTallerThanWide(options);
+    refuseAMissingDataDirectory(options);
     options.dataDirectory = fs::absolute(options.dataDirectory);
     return options;
 }

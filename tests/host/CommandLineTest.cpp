@@ -12,6 +12,11 @@ TEST(CommandLine, WhatCannotWorkGetsOneLineAndAFailure) {
     const std::pair<const char*, const char*> cases[] = {
         {"vivah --size 768", "--size"},
         {"vivah --size 0x0", "--size"},
+        {"vivah --size 1024x768", "taller than wide"},
+        {"vivah --size 900x900", "taller than wide"},
+        {"env -u HOME -u XDG_DATA_HOME vivah", "--data-dir"},
+        {"env -u HOME XDG_DATA_HOME=share vivah", "--data-dir"},
+        {"env -u HOME -u XDG_DATA_HOME -u DISPLAY -u WAYLAND_DISPLAY vivah --data-dir .", "no display"},
         {"vivah --wedding", "--wedding"},
         {"vivah --bride \"$(printf 'Mee\\377ra')\"", "UTF-8"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY vivah", "no display"},

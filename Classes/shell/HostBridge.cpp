@@ -22,6 +22,12 @@ void ShowShareDailog() {
     callHost(kShareDialogMethod);
 }
 
+void ShowShareFailedDialog(const std::string& reason) {
+    Host* host = Host::current();
+    if (host && host->callStaticWithText(kShareFailedDialogMethod, kTextSignature, reason))
+        logInfo("Called the host's {}", kShareFailedDialogMethod);
+}
+
 void BannerAdLoaded(std::string_view /*banner*/) {
     logInfo("Banner Ad Loaded");
 }

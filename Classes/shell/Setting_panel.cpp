@@ -166,7 +166,8 @@ void Setting_panel::pressShare() {
     screenshot->capture(*parent());
     panelMenu->setVisible(true);
     logInfo("Path is => {}", director().files().writableDirectory().string());
-    screenshot->saveToFile(kSharedPicture, std::bind_front(&Setting_panel::onImageSaved, this));
+    screenshot->saveToFile(kSharedPicture, std::bind_front(&Setting_panel::onImageSaved, this),
+                           ShowShareFailedDialog);
 }
 
 void Setting_panel::onImageSaved(RenderTexture*, const std::string&) {

@@ -18,6 +18,9 @@ public:
 
     /// Calls the method without arguments; false when the host has none of that name and signature.
     virtual bool callStatic(const std::string& name, const std::string& signature) = 0;
+    /// The same with one text argument.
+    virtual bool callStaticWithText(const std::string& name, const std::string& signature,
+                                    const std::string& text) = 0;
 
 private:
     static Host* current_;

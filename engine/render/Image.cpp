@@ -101,14 +101,19 @@ std::string Image::encodePng() const {
     return bytes;
 }
 
-bool Image::savePng(const std::filesystem::path& path) const {
+std::string Image::writePng(const std::filesystem::path& path) const {
     try {
-        if (const std::error_code error = replaceFile(path, encodePng())) throw std::system_error(error);
-        return true;
+        const std::error_code error = replaceFile(path, encodePng());
+        return error ? error.message() : "";
     } catch (const std::runtime_error& error) {
-        logWarning("cannot save {}: {}", path.string(), error.what());
-        return false;
+        return error.what();
     }
+}
+
+bool Image::savePng(const std::filesystem::path& path) const {
+    const std::string failure = writePng(path);
+    if (!failure.empty()) logWarning("cannot save {}: {}", path.string(), failure);
+    return failure.empty();
 }
 
 void Image::flipVertically() {

@@ -23,6 +23,8 @@ public:
     /// The same, into the memory that this image already has.
     void load(std::string_view bytes);
     [[nodiscard]] std::string encodePng() const;
+    /// Empty when the file is written, else why it is not.
+    [[nodiscard]] std::string writePng(const std::filesystem::path& path) const;
     /// Logs a failure and returns false.
     [[nodiscard]] bool savePng(const std::filesystem::path& path) const;
 

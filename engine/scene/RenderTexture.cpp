@@ -1,5 +1,6 @@
 #include "engine/scene/RenderTexture.h"
 
+#include "engine/platform/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 
@@ -21,11 +22,15 @@ void RenderTexture::clear() {
     director().renderer().clear(canvas_);
 }
 
-void RenderTexture::saveToFile(const std::string& name, const SavedCallback& onSaved) {
+void RenderTexture::saveToFile(const std::string& name, const SavedCallback& onSaved,
+                               const FailedCallback& onFailed) {
     Renderer& renderer = director().renderer();
     renderer.setTarget(canvas_);
     const std::filesystem::path path = director().files().writableDirectory() / name;
-    if (renderer.read().savePng(path)) onSaved(this, path.string());
+    const std::string failure = renderer.read().writePng(path);
+    if (failure.empty()) return onSaved(this, path.string());
+    logWarning("cannot save {}: {}", path.string(), failure);
+    if (onFailed) onFailed(failure);
 }
 
 // Only the part that has been drawn into costs any fill.

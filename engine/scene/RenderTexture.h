@@ -9,6 +9,7 @@ namespace engine {
 class RenderTexture final : public Node {
 public:
     using SavedCallback = std::function<void(RenderTexture*, const std::string& path)>;
+    using FailedCallback = std::function<void(const std::string& reason)>;
 
     /// `size` is cut to whole points.
     explicit RenderTexture(Size size);
@@ -20,8 +21,9 @@ public:
     void capture(Node& node);
     void clear();
 
-    /// Writes a PNG into the writable directory. `onSaved` is called only if that worked.
-    void saveToFile(const std::string& name, const SavedCallback& onSaved);
+    /// Writes a PNG into the writable directory, then calls `onSaved`, or `onFailed` with the reason.
+    void saveToFile(const std::string& name, const SavedCallback& onSaved,
+                    const FailedCallback& onFailed = {});
 
 private:
     void draw(Renderer& renderer, const Transform& transform) override;

@@ -138,6 +138,13 @@ bool DesktopHost::callStatic(const std::string& name, const std::string& signatu
     return true;
 }
 
+bool DesktopHost::callStaticWithText(const std::string& name, const std::string& signature,
+                                     const std::string& text) {
+    if (signature != kTextSignature || name != kShareFailedDialogMethod) return false;
+    showShareFailedDialog(text);
+    return true;
+}
+
 void DesktopHost::showExitDialog() {
     requestedDialog_ = make<Dialog>(Dialog::Question{.title = "Leaving so soon?",
                                                      .message = "Do you want to leave the wedding?",
@@ -153,6 +160,14 @@ void DesktopHost::showShareDialog() {
                                                      .acceptPicture = "dialog_open.png",
                                                      .onAccept = [picture] { openInViewer(picture); }},
                                     window_->viewport());
+}
+
+void DesktopHost::showShareFailedDialog(const std::string& reason) {
+    const std::filesystem::path picture = options_.dataDirectory / kSharedPicture;
+    requestedDialog_ =
+        make<Dialog>(Dialog::Question{.title = "Your picture could not be saved",
+                                      .message = fmt::format("{}: {}", picture.string(), reason)},
+                     window_->viewport());
 }
 
 // Between frames, because the game asks for a dialog in the middle of its own input.

@@ -23,8 +23,11 @@ private:
     using Clock = std::chrono::steady_clock;
 
     bool callStatic(const std::string& name, const std::string& signature) override;
+    bool callStaticWithText(const std::string& name, const std::string& signature,
+                            const std::string& text) override;
     void showExitDialog();
     void showShareDialog();
+    void showShareFailedDialog(const std::string& reason);
     void openOrCloseDialog();
 
     [[nodiscard]] engine::Platform platform();

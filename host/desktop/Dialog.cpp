@@ -14,6 +14,7 @@ constexpr Vec2 kTitlePosition{0, 95};
 constexpr Vec2 kMessagePosition{0, -15};
 constexpr Vec2 kAcceptPosition{-145, -155};
 constexpr Vec2 kStayPosition{145, -155};
+constexpr Vec2 kOnlyButtonPosition{0, -155};
 
 constexpr float kTitleSize = 58;
 constexpr float kMessageSize = 32;
@@ -53,8 +54,13 @@ void Dialog::addTexts(Node& panel) const {
 }
 
 void Dialog::addButtons(Node& panel) {
-    MenuItem* acceptButton = MenuItem::create(question_.acceptPicture, [this](Ref*) { accept(); });
     MenuItem* stayButton = MenuItem::create("dialog_stay.png", [this](Ref*) { answered_ = true; });
+    if (question_.acceptPicture.empty()) {
+        stayButton->setPosition(kOnlyButtonPosition);
+        panel.addChild(Menu::create({stayButton}));
+        return;
+    }
+    MenuItem* acceptButton = MenuItem::create(question_.acceptPicture, [this](Ref*) { accept(); });
     acceptButton->setPosition(kAcceptPosition);
     stayButton->setPosition(kStayPosition);
     panel.addChild(Menu::create({acceptButton, stayButton}));

@@ -8,11 +8,12 @@ namespace host {
 /// A question over the dimmed game, with a button that accepts and one that plays on. The back key plays on.
 class Dialog final : public engine::Layer {
 public:
+    /// Without an accept picture it only tells, and plays on.
     struct Question {
         std::string title;
         std::string message;
         std::string acceptPicture;
-        std::function<void()> onAccept;
+        std::function<void()> onAccept = [] {};
     };
 
     Dialog(Question question, const engine::Viewport& viewport);

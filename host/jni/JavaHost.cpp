@@ -22,17 +22,33 @@ public:
     }
 
     bool callStatic(const std::string& name, const std::string& signature) override {
+        return call(name, signature, [](JNIEnv* env, jclass activity, jmethodID method) {
+            env->CallStaticVoidMethod(activity, method);
+        });
+    }
+
+    bool callStaticWithText(const std::string& name, const std::string& signature,
+                            const std::string& text) override {
+        return call(name, signature, [&text](JNIEnv* env, jclass activity, jmethodID method) {
+            jstring argument = env->NewStringUTF(text.c_str());
+            env->CallStaticVoidMethod(activity, method, argument);
+            env->DeleteLocalRef(argument);
+        });
+    }
+
+private:
+    template <typename Call>
+    bool call(const std::string& name, const std::string& signature, const Call& callIt) {
         JNIEnv* env = nullptr;
         if (!activity_ || vm_->GetEnv(reinterpret_cast<void**>(&env), kJniVersion) != JNI_OK) return false;
         auto* activity = static_cast<jclass>(env->NewLocalRef(activity_));
         jmethodID method = env->GetStaticMethodID(activity, name.c_str(), signature.c_str());
-        if (method) env->CallStaticVoidMethod(activity, method);
+        if (method) callIt(env, activity, method);
         env->ExceptionClear();  // Neither a missing method nor one that throws may stop the game.
         env->DeleteLocalRef(activity);
         return method != nullptr;
     }
 
-private:
     JavaVM* vm_;
     jobject activity_ = nullptr;
 };

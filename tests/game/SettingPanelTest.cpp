@@ -97,16 +97,16 @@ TEST_P(SettingPanel, MutingCarriesThroughTheMenusIntoTheNextLevel) {
     EXPECT_EQ(audio().effectsVolume(), 1);
 }
 
-TEST_P(SettingPanel, ShareSavesTheSceneWithoutButtonsAndOnlyThenCallsTheHost) {
+TEST_P(SettingPanel, ShareSavesTheSceneWithoutButtonsAndOnlyThenOffersIt) {
     const std::filesystem::path file = director().files().writableDirectory() / "Image_Save.png";
     std::filesystem::create_directories(file / "in the way");
     game.tap("Setting.png", 1.1);
     game.tap("Share.png", 0.5);
-    EXPECT_THAT(game.hostCalls(), IsEmpty());
+    EXPECT_THAT(game.hostCalls(), ElementsAre("showShareFailedDialog: Is a directory"));
 
     std::filesystem::remove_all(file);
     game.tap("Share.png", 0.5);
-    EXPECT_THAT(game.hostCalls(), ElementsAre("ShowShareDailog"));
+    EXPECT_THAT(game.hostCalls(), ElementsAre(testing::_, "ShowShareDailog"));
     expectFannedOut();
 
     // The backdrop alone, drawn the same way, is the same picture.

@@ -21,6 +21,7 @@ constexpr Vec2 kNextLevel{662, 164};
 constexpr Vec2 kLevelCard{384, 512};
 constexpr Vec2 kIntroNext{384, 143};
 constexpr Vec2 kLeaf{515, 162};
+constexpr Vec2 kSettingButton{64, 977};
 constexpr Vec2 kShareButton{412, 977};
 constexpr Vec2 kPlayOnButton{529, 357};
 constexpr int kHaldiLevel = 5;
@@ -138,6 +139,22 @@ TEST_F(Desktop, AResizedWindowKeepsItsShapeAndAHiddenOneRests) {
     EXPECT_LE(ticksInASecond(), 1);
     xdotool("windowmap --sync " + window);
     passTheTitle();
+}
+
+TEST_F(Desktop, APictureThatCannotBeSavedIsSaidToBeSo) {
+    std::filesystem::create_directories(data.path() / "Image_Save.png" / "in the way");
+    launch("--verbose");
+    ASSERT_NO_FATAL_FAILURE(passTheTitle());
+    xdotool("sleep 1.5");
+    click(kLevelCard, 1.5);
+    click(kIntroNext, 2);
+    click(kSettingButton, 1.2);
+    click(kShareButton, 1);
+    EXPECT_TRUE(logged("Called the host's showShareFailedDialog")) << game->errors();
+    EXPECT_FALSE(logged("Called the host's ShowShareDailog"));
+    xdotool("key Return sleep 0.5");
+    EXPECT_GT(ticksInASecond(), 0) << "Return only closes a notice";
+    EXPECT_FALSE(logged("cannot open"));
 }
 
 TEST_F(Desktop, AnUnwritableFolderIsMentionedOnceAndNothingElseIsSaid) {

@@ -48,16 +48,19 @@ TEST_F(JavaHost, CallsGoBothWays) {
     ASSERT_NO_FATAL_FAILURE(start("complete_activity.jar"));
     ExitPopUp();
     ShowShareDailog();
+    ShowShareFailedDialog("No space left on device");
     EXPECT_FALSE(env->ExceptionCheck());
-    EXPECT_EQ(calls(), "exit share ");
+    EXPECT_EQ(calls(), "exit share not saved: No space left on device ");
     EXPECT_THAT(log, ElementsAre(StartsWith("main:"), "Banner Ad Loaded", "Banner Ad Loaded",
-                                 HasSubstr("showExitDialog"), HasSubstr("ShowShareDailog")));
+                                 HasSubstr("showExitDialog"), HasSubstr("ShowShareDailog"),
+                                 HasSubstr("showShareFailedDialog")));
 }
 
 TEST_F(JavaHost, AMissingMethodDoesNothing) {
     ASSERT_NO_FATAL_FAILURE(start("bare_activity.jar"));
     ExitPopUp();
     ShowShareDailog();
+    ShowShareFailedDialog("No space left on device");
     EXPECT_FALSE(env->ExceptionCheck());
     EXPECT_EQ(calls(), "");
     EXPECT_THAT(log, ElementsAre(StartsWith("main:")));

@@ -138,6 +138,12 @@ bool Game::callStatic(const std::string& name, const std::string& /*signature*/)
     return true;
 }
 
+bool Game::callStaticWithText(const std::string& name, const std::string& /*signature*/,
+                              const std::string& text) {
+    hostCalls_.push_back(fmt::format("{}: {}", name, text));
+    return true;
+}
+
 void Game::record(LogLevel level, std::string_view line) {
     if (log_.size() == kMostLogLines) log_.pop_front();
     log_.emplace_back(line);

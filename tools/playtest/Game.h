@@ -63,7 +63,7 @@ public:
     [[nodiscard]] const std::vector<std::string>& errors() const { return errors_; }
     /// The latest log lines of every level since the last call.
     std::vector<std::string> takeLog();
-    /// The host methods called so far.
+    /// The host methods called so far, each with its text if it has one.
     [[nodiscard]] const std::vector<std::string>& hostCalls() const { return hostCalls_; }
 
 protected:
@@ -84,6 +84,8 @@ private:
     };
 
     bool callStatic(const std::string& name, const std::string& signature) override;
+    bool callStaticWithText(const std::string& name, const std::string& signature,
+                            const std::string& text) override;
     void record(engine::LogLevel level, std::string_view line);
     [[nodiscard]] engine::Platform platform();
 

@@ -20,4 +20,8 @@ public class VivahActivity {
     public static void ShowShareDailog() {
         calls += "share ";
     }
+
+    public static void showShareFailedDialog(String reason) {
+        calls += "not saved: " + reason + " ";
+    }
 }

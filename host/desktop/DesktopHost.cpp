@@ -83,6 +83,7 @@ void DesktopHost::handle(const SDL_Event& event) {
 }
 
 void DesktopHost::handleWindowEvent(const SDL_WindowEvent& event) {
+    dialogDrawn_ = false;
     switch (event.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
@@ -115,6 +116,8 @@ void DesktopHost::pauseOrResume() {
 void DesktopHost::runFrame() {
     const Clock::time_point now = Clock::now();
     director_.update(std::chrono::duration<double>(now - std::exchange(lastFrame_, now)).count());
+    // Behind a dialog the game stands still, and the dialog changes only when the window does.
+    if (dialog_ && std::exchange(dialogDrawn_, true)) return;
     director_.draw();
     if (dialog_) dialog_->render(director_.renderer(), {});
     director_.renderer().flush();
@@ -174,6 +177,7 @@ void DesktopHost::showShareFailedDialog(const std::string& reason) {
 void DesktopHost::openOrCloseDialog() {
     if (!requestedDialog_ && !(dialog_ && dialog_->isAnswered())) return;
     dialog_ = std::exchange(requestedDialog_, nullptr);
+    dialogDrawn_ = false;
     pauseOrResume();
     director_.input().setScene(dialog_ ? static_cast<Node*>(dialog_.get()) : director_.runningScene());
 }

@@ -48,6 +48,7 @@ private:
 
     engine::RefPtr<Dialog> requestedDialog_;
     engine::RefPtr<Dialog> dialog_;
+    bool dialogDrawn_ = false;  ///< Since it opened or the window last changed.
     Clock::time_point lastFrame_;
     Clock::time_point nextFrame_;
     bool minimised_ = false;

@@ -157,6 +157,19 @@ TEST_F(Desktop, APictureThatCannotBeSavedIsSaidToBeSo) {
     EXPECT_FALSE(logged("cannot open"));
 }
 
+TEST_F(Desktop, AnOpenDialogDrawsOnlyWhatChanges) {
+    launch("--verbose");
+    xdotool("sleep 3");
+    const long onTheTitle = ticksInASecond();
+    xdotool("key Escape");
+    ASSERT_TRUE(eventually([this] { return logged("Called the host's showExitDialog"); }));
+    xdotool(pointAt(kLevelCard) + "sleep 0.5");
+    const long behindTheDialog = ticksInASecond();
+    EXPECT_LE(behindTheDialog, 5) << onTheTitle << " on the title";
+    xdotool("key Return");
+    EXPECT_EQ(game->finish(), 0);
+}
+
 TEST_F(Desktop, AnUnwritableFolderIsMentionedOnceAndNothingElseIsSaid) {
     game.emplace(onDisplay("exec vivah --data-dir /dev/null/vivah"));
     xdotool("search --sync --onlyvisible --name '^Vivah$' sleep 2");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/platform/Settings.h"
 
@@ -13,6 +14,8 @@ inline constexpr const char* kAdScaleRatioKey = "AdScaleRatio";
 inline constexpr const char* kGroomNameKey = "GroomName";
 inline constexpr const char* kBrideNameKey = "BrideName";
 inline constexpr const char* kDateKey = "Date";
+/// The most letters, counted as a reader counts them, that each of the three may have.
+inline constexpr std::size_t kMostLettersInName = 30;
 
 /// The levels completed so far. Only a hand-made file holds a negative count, and it means none.
 [[nodiscard]] inline int storedCompletions(const engine::Settings& settings) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "Classes/common/StoredKeys.h"
 #include "engine/text/Utf8.h"
 #include "host/SizeOption.h"
 
@@ -36,13 +37,19 @@ void refuseAMissingDataDirectory(const Options& options) {
         "neither HOME nor XDG_DATA_HOME is set: say with --data-dir DIR where to keep data");
 }
 
+std::string complaintAbout(const std::string& text) {
+    if (text.empty()) return "must not be empty";
+    if (!engine::isValidUtf8(text)) return "not valid UTF-8";
+    if (engine::countLetters(text) > kMostLettersInName)
+        return fmt::format("longer than {} letters", kMostLettersInName);
+    return "";
+}
+
 void addTextOption(CLI::App& app, const std::string& name, std::optional<std::string>& text,
                    const std::string& help) {
-    const auto check = [](const std::string& value) {
-        return engine::isValidUtf8(value) ? "" : "not valid UTF-8";
-    };
     const auto store = [&text](const std::string& value) { text = value; };
-    app.add_option_function<std::string>(name, store, help + "; remembered for next time")->check(check);
+    app.add_option_function<std::string>(name, store, help + "; remembered for next time")
+        ->check(complaintAbout);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/text/Utf8.h"
 #include "tests/engine/EngineTest.h"
 
 using namespace engine;
@@ -40,6 +41,17 @@ TEST_F(Text, LettersAreDrawnInColourWhereTheAlignmentPutsThem) {
     EXPECT_EQ(game.colorAt({300, 300}), kGreen);
     EXPECT_EQ(game.colorAt({330, 300}), kBlack);
     EXPECT_GT(label("I", 400, HorizontalAlignment::Right)->letter(0)->position().x, 380);
+}
+
+TEST(LetterCount, AReaderCountsABaseWithItsMarksAsOneLetter) {
+    const std::pair<std::string, std::size_t> cases[] = {
+        {"", 0}, {"Meera", 5}, {"कि", 1}, {"e\u0301", 1}, {"👰🏽‍♀️", 1}, {"a\xff", 2},
+    };
+    for (const auto& [text, letters] : cases) EXPECT_EQ(countLetters(text), letters) << text;
+    EXPECT_EQ(firstLetters("किकि", 1), "कि");
+    EXPECT_EQ(firstLetters("👰🏽‍♀️ and", 2), "👰🏽‍♀️ ");
+    EXPECT_EQ(firstLetters("ab", 5), "ab");
+    EXPECT_EQ(firstLetters("ab", 0), "");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ game_packages=(
     libopenal-dev libavformat-dev libavcodec-dev libavutil-dev libswresample-dev
     libfluidsynth-dev libebur128-dev timgm6mb-soundfont
     nlohmann-json3-dev libpugixml-dev libcli11-dev libfmt-dev
-    fonts-lobstertwo fonts-dosis fonts-noto-core
+    fonts-lobstertwo fonts-dosis fonts-noto-core fonts-noto-color-emoji
 )
 
 test_packages=(

@@ -91,10 +91,11 @@ private:
         const PangoGlyphString& string = *run.glyphs;
         for (int first = 0, end = 0; first < string.num_glyphs; first = end) {
             while (end < string.num_glyphs && string.log_clusters[end] == string.log_clusters[first]) ++end;
-            const auto [source, origin] =
+            const auto [source, origin, coloured] =
                 sheet_.add(run.item->analysis.font, {string.glyphs + first, string.glyphs + end});
             const Rect box{pen.x - origin.x, std::round(pen.y) - origin.y, source.width, source.height};
-            lettersByOffset_[run.item->offset + string.log_clusters[first]] = {toPoints_.apply(box), source};
+            lettersByOffset_[run.item->offset + string.log_clusters[first]] = {toPoints_.apply(box), source,
+                                                                               coloured};
             for (int i = first; i < end; ++i) pen.x += pixelsOf(string.glyphs[i].geometry.width);
         }
     }

@@ -23,13 +23,14 @@ struct TextStyle {
 /// A text broken into lines and letters. A letter is a shaped cluster; spaces are letters too.
 struct TypesetText {
     struct Letter {
-        Rect box;     ///< In points from the text's top left, y down.
-        Rect source;  ///< Where it is in `sheet`.
+        Rect box;               ///< In points from the text's top left, y down.
+        Rect source;            ///< Where it is in `sheet`.
+        bool coloured = false;  ///< In colours of its own, which no tint should change.
     };
 
     Size size;
     std::vector<Letter> letters;  ///< In text order.
-    Image sheet{1, 1};            ///< Each distinct letter once, in white.
+    Image sheet{1, 1};            ///< Each distinct letter once, in white unless it is coloured.
 };
 
 /// Shapes and wraps text in the game's font files, borrowing from the system's fonts for scripts they lack.

@@ -40,6 +40,7 @@ Label::Label(const std::string& text, Format format) : format_(std::move(format)
 
 void Label::setText(const std::string& text) {
     for (Node* letter : std::exchange(letters_, {})) letter->removeFromParent();
+    tintedLetters_.clear();
     text_ = text;
 
     const Size box = format_.dimensions;
@@ -53,14 +54,16 @@ void Label::setText(const std::string& text) {
     letterMargin_ = LetterSheet::kMargin / density;
     const TexturePtr sheet = std::make_shared<Texture>("", typeset.sheet);
     const float top = topOfText(typeset.size.height);
-    for (const auto& letter : typeset.letters)
+    for (const auto& letter : typeset.letters) {
         letters_.push_back(addChild(make<LetterSprite>(sheet, letter, top)));
+        if (!letter.coloured) tintedLetters_.push_back(letters_.back());
+    }
     setTextColor(textColor_);
 }
 
 void Label::setTextColor(Color color) {
     textColor_ = color;
-    for (Node* letter : letters_) letter->setColor(color);
+    for (Node* letter : tintedLetters_) letter->setColor(color);
 }
 
 Node* Label::letter(int index) const {

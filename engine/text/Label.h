@@ -27,6 +27,7 @@ public:
 
     /// Makes all letters anew.
     void setText(const std::string& text);
+    /// Colours the letters; a letter with colours of its own, such as an emoji, keeps them.
     void setTextColor(Color color);
 
     /// In text order, spaces included; null beyond the last.
@@ -45,6 +46,7 @@ private:
     std::string text_;
     Color textColor_ = kWhite;
     std::vector<Node*> letters_;
+    std::vector<Node*> tintedLetters_;  ///< Those that take the text's colour.
     float letterMargin_ = 0;
 };
 

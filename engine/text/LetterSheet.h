@@ -18,8 +18,9 @@ public:
 
     /// In pixels, y down.
     struct Cell {
-        Rect source;  ///< Empty for a letter with no ink, or when the sheet is full.
-        Vec2 origin;  ///< Where the pen starts, from the cell's top left.
+        Rect source;            ///< Empty for a letter with no ink, or when the sheet is full.
+        Vec2 origin;            ///< Where the pen starts, from the cell's top left.
+        bool coloured = false;  ///< Painted in the font's own colours, such as an emoji; the rest in white.
     };
 
     [[nodiscard]] Cell add(PangoFont* font, std::vector<PangoGlyphInfo> glyphs);

@@ -43,6 +43,15 @@ TEST_F(Text, LettersAreDrawnInColourWhereTheAlignmentPutsThem) {
     EXPECT_GT(label("I", 400, HorizontalAlignment::Right)->letter(0)->position().x, 380);
 }
 
+TEST_F(Text, AnEmojiKeepsItsOwnColoursWhateverTheTextsColour) {
+    Label* shown = scene->addChild(Label::create("❤️", {"RockoFLF-Bold.ttf", 100}));
+    shown->setPosition({300, 300});
+    shown->setTextColor(kGreen);
+    const Color heart = game.colorAt({300, 300});
+    EXPECT_GT(int{heart.r}, 150) << "a red heart, neither a green one nor an empty box";
+    EXPECT_LT(int{heart.g}, 80);
+}
+
 TEST(LetterCount, AReaderCountsABaseWithItsMarksAsOneLetter) {
     const std::pair<std::string, std::size_t> cases[] = {
         {"", 0}, {"Meera", 5}, {"कि", 1}, {"e\u0301", 1}, {"👰🏽‍♀️", 1}, {"a\xff", 2},

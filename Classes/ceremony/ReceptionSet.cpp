@@ -1,6 +1,7 @@
 #include "Classes/ceremony/ReceptionSet.h"
 
 #include "Classes/ceremony/ReceptionLook.h"
+#include "Classes/common/Lettering.h"
 #include "Classes/common/StoredKeys.h"
 
 using namespace engine;
@@ -26,6 +27,8 @@ constexpr float kVeryLongNameSize = 13;
 constexpr std::size_t kLongName = 7;  // Bytes.
 constexpr std::size_t kVeryLongName = 11;
 constexpr float kLongNameTilt = 20;
+/// The cream inside the plate's moulding, in the plate picture's space, clear of its notched corners.
+constexpr Rect kNamePanel{29, 135, 172, 92};
 
 constexpr Vec2 kBarPosition{385, 987.72f};
 constexpr Vec2 kFirstLife{588.66f, 985.72f};
@@ -50,6 +53,7 @@ Label* addName(Sprite* plate, const std::string& name, float size) {
     Label* label =
         addText(plate, name, size, kNameWidth, plate->contentSize().centre() + kNameLift, kNameInk);
     if (name.size() >= kLongName) label->setRotation(kLongNameTilt);
+    shrinkInto(label, kNamePanel);
     return label;
 }
 

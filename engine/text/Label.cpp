@@ -76,6 +76,15 @@ bool Label::overprints(const Label& sibling) const {
     });
 }
 
+bool Label::liesInside(const Rect& area) const {
+    const Transform toParent = this->toParent();
+    return std::ranges::all_of(letters_, [&](const Node* letter) {
+        const Rect ink = letter->boundingBox().grown(-letterMargin_);
+        return ink.empty() ||
+               std::ranges::all_of(toParent.cornersOf(ink), std::bind_front(&Rect::contains, area));
+    });
+}
+
 std::vector<Rect> Label::inkBoxes() const {
     std::vector<Rect> boxes;
     for (const Node* letter : letters_) {

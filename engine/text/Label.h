@@ -34,6 +34,8 @@ public:
     [[nodiscard]] Node* letter(int index) const;
     /// Whether any letter touches one of a sibling's. The labels' own boxes may overlap well before that.
     [[nodiscard]] bool overprints(const Label& sibling) const;
+    /// Whether every letter's ink lies inside `area` of the parent's space, as the label now stands.
+    [[nodiscard]] bool liesInside(const Rect& area) const;
 
     [[nodiscard]] std::string contentName() const override { return text_; }
 

@@ -43,6 +43,19 @@ TEST_F(Text, LettersAreDrawnInColourWhereTheAlignmentPutsThem) {
     EXPECT_GT(label("I", 400, HorizontalAlignment::Right)->letter(0)->position().x, 380);
 }
 
+TEST_F(Text, ALabelLiesInsideAnAreaAsItIsTurned) {
+    Label* word = scene->addChild(label("wedding"));
+    word->setPosition({300, 300});
+    const Size size = word->contentSize();
+    const Rect level = Rect{300 - size.width / 2, 300 - size.height / 2, size.width, size.height}.grown(1);
+    const Rect upright = Rect{300 - size.height / 2, 300 - size.width / 2, size.height, size.width}.grown(1);
+    EXPECT_TRUE(word->liesInside(level));
+    EXPECT_FALSE(word->liesInside(level.grown(-size.height / 4)));
+    word->setRotation(90);
+    EXPECT_FALSE(word->liesInside(level));
+    EXPECT_TRUE(word->liesInside(upright));
+}
+
 TEST_F(Text, AnEmojiKeepsItsOwnColoursWhateverTheTextsColour) {
     Label* shown = scene->addChild(Label::create("❤️", {"RockoFLF-Bold.ttf", 100}));
     shown->setPosition({300, 300});

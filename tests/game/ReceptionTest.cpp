@@ -4,6 +4,7 @@
 #include "Classes/common/Stage.h"
 #include "Classes/common/StoredKeys.h"
 #include "engine/scene/ProgressTimer.h"
+#include "engine/text/Label.h"
 #include "tests/support/Nodes.h"
 #include "tests/support/Walkthroughs.h"
 #include "tests/support/walkthroughs/Ceremonies.h"
@@ -63,6 +64,14 @@ std::vector<std::string> wornSlots() {
 void setNames(const std::string& groom, const std::string& bride) {
     engine::director().settings().setText(kGroomNameKey, groom);
     engine::director().settings().setText(kBrideNameKey, bride);
+}
+
+std::vector<engine::Label*> labelsShowing(const std::string& text) {
+    std::vector<engine::Label*> labels;
+    engine::director().runningScene()->forEachInDrawOrder([&](engine::Node& node) {
+        if (node.contentName() == text) labels.push_back(dynamic_cast<engine::Label*>(&node));
+    });
+    return labels;
 }
 
 bool showsNameInk(Player& game, Vec2 layerPoint) {
@@ -134,7 +143,7 @@ TEST_F(ReceptionTest, TheBrideWearsOnlyWhatWasChosen) {
                 ElementsAre("Dress/Dress_5", "Hair/4", "Bindi/1", "Nosering/2", "Necklace/10", "Earring/7"));
 }
 
-TEST_F(ReceptionTest, LongNamesAreTiltedAndOnlyTheGroomsShrinks) {
+TEST_F(ReceptionTest, LongNamesAreTiltedAndOnlyTheGroomsIsSetSmallerUnlessItWouldLeaveThePlate) {
     const auto labelsOf = [this](const std::string& name) {
         setNames(name, name);
         game.openLevel(13);
@@ -147,10 +156,33 @@ TEST_F(ReceptionTest, LongNamesAreTiltedAndOnlyTheGroomsShrinks) {
     const auto [groom11, bride11] = labelsOf("Ramakrishna");
     EXPECT_EQ(groom6, bride6);
     EXPECT_GT(bride7, 2 * bride6);
-    EXPECT_EQ(bride11, bride7);
+    EXPECT_EQ(bride10, bride7);
     EXPECT_LT(groom7, bride7);
     EXPECT_EQ(groom10, groom7);
     EXPECT_LT(groom11, groom10);
+    const std::vector<engine::Label*> labels = labelsShowing("Ramakrishna");
+    EXPECT_EQ(labels.at(0)->scaleX(), 1);
+    EXPECT_LT(labels.at(1)->scaleX(), 1) << "at its size it would touch the frame";
+}
+
+TEST_P(ReceptionOnScreen, ALongNameShrinksUntilItStaysOnItsPlate) {
+    // Inside the gold moulding of the board, in the plate picture's space.
+    constexpr engine::Rect kBoard{14, 128, 202, 106};
+    for (const std::string name : {"Anastasia-Maria", "Lakshmipriya Ramachandran",
+                                   "Siddharth Venkataraman Iyengar", "सिद्धार्थ वेंकटरमन अय्यंगार शर्मा वर्मा जीतन",
+                                   "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", "Meera 🌸👰🏽‍♀️"}) {
+        SCOPED_TRACE(name);
+        setNames(name, name);
+        game.openLevel(13);
+        const std::vector<engine::Label*> plates = labelsShowing(name);
+        ASSERT_EQ(plates.size(), 2);
+        for (engine::Label* label : plates) {
+            EXPECT_TRUE(label->liesInside(kBoard));
+            if (label->scaleX() == 1) continue;
+            label->setScale(label->scaleX() * 1.2f);
+            EXPECT_FALSE(label->liesInside(kBoard)) << "shrunk more than it needed";
+        }
+    }
 }
 
 TEST_F(ReceptionTest, AnUnseenBiteCountsAndOneThatALookInterruptsDoesNot) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "Classes/common/DesignSpace.h"
+#include "Classes/common/Lettering.h"
 #include "Classes/common/Stage.h"
 #include "Classes/common/StoredKeys.h"
 
@@ -49,6 +50,12 @@ constexpr Design kDesigns[InvitationCard::kDesignCount] = {
     {{40, 350, {490, 650}, 35, 470, 60}, {35, 350, {500, 650}, 35, 470, 40}},
 };
 
+/// What each design leaves plain for the wording, in the card picture's space.
+constexpr Rect kPlainAreas[InvitationCard::kDesignCount] = {
+    {104, 265, 515, 325}, {99, 35, 505, 250}, {274, 180, 405, 280}, {289, 90, 340, 310}, {54, 335, 500, 330},
+    {284, 195, 400, 300}, {34, 25, 620, 235}, {114, 125, 500, 165}, {34, 40, 620, 255},  {279, 170, 360, 345},
+};
+
 Label::Format centred(float fontSize, float width) {
     return {kFont, fontSize, {width, 0}, HorizontalAlignment::Centre};
 }
@@ -74,8 +81,6 @@ void InvitationCard::build(Node* parent) {
 }
 
 void InvitationCard::showDesign(int design) {
-    namesLabel->removeFromParent();
-    dateLabel->removeFromParent();
     addTexts(design);
     card->setPicture(numbered(kCardPictures, design));
 }
@@ -85,14 +90,26 @@ void InvitationCard::addTexts(int design, std::optional<float> dateX) {
         fmt::format("We {} and {} Cordially invite you to our wedding.", groomName, brideName);
     const auto& [shortNames, longNames, ink] = kDesigns[design - 1];
     const TextLayout& layout = sentence.size() < kLongSentence ? shortNames : longNames;
+    const Rect room = card->toParent().apply(kPlainAreas[design - 1]);
+    // Long names or a long date set the whole wording smaller, so that it keeps its proportions.
+    const auto fitsAt = [&](float scale) {
+        replaceTexts(sentence, centred(layout.namesSize * scale, layout.namesWidth), layout.dateSize * scale,
+                     ink);
+        namesLabel->setPosition(layout.namesPosition);
+        placeDate(dateX.value_or(layout.dateX), layout.gap * scale);
+        return namesLabel->liesInside(room) && dateLabel->liesInside(room);
+    };
+    if (!fitsAt(1)) shrinkUntil(fitsAt);
+}
 
-    namesLabel =
-        card->parent()->addChild(Label::create(sentence, centred(layout.namesSize, layout.namesWidth)));
-    dateLabel = card->parent()->addChild(createDateLine(weddingDate, layout.dateSize));
+void InvitationCard::replaceTexts(const std::string& sentence, const Label::Format& namesFormat,
+                                  float dateSize, Color ink) {
+    for (Label* label : {namesLabel, dateLabel}) {
+        if (label) label->removeFromParent();
+    }
+    namesLabel = card->parent()->addChild(Label::create(sentence, namesFormat));
+    dateLabel = card->parent()->addChild(createDateLine(weddingDate, dateSize));
     for (Label* label : {namesLabel, dateLabel}) label->setTextColor(ink);
-
-    namesLabel->setPosition(layout.namesPosition);
-    placeDate(dateX.value_or(layout.dateX), layout.gap);
 }
 
 void InvitationCard::placeDate(float x, float gap) {

@@ -20,6 +20,9 @@ public:
 private:
     /// `dateX` takes the place of the design's own.
     void addTexts(int design, std::optional<float> dateX = std::nullopt);
+    /// Takes down the texts, if any, and puts up new ones.
+    void replaceTexts(const std::string& sentence, const engine::Label::Format& namesFormat, float dateSize,
+                      engine::Color ink);
     void placeDate(float x, float gap);
 
     engine::Label* namesLabel = nullptr;

@@ -139,6 +139,11 @@ TEST_P(InvitationOnScreen, TheTextsFitEveryCard) {
         {"Arjun", "Priya", "12 Dec 2027"},
         {"Siddharth Malhotra", "Priyadarshini Iyer", "12 December 2027"},
         {"सिद्धार्थ शर्मा", "प्रियदर्शिनी", "१२ दिसंबर २०२७"},
+        {"Siddharth Venkataraman Iyengar", "Priyadarshini Lakshmi Narayana",
+         "Sunday, the 14th February 2027"},
+        {"सिद्धार्थ वेंकटरमन अय्यंगार शर्मा वर्मा जीतन", "प्रियदर्शिनी लक्ष्मीनारायणन देवी शर्मा अय्यरजी",
+         "रविवार, १४ फ़रवरी २०२७, शुभ दिन हैं, जी"},
+        {std::string(30, 'W'), std::string(30, 'W'), std::string(30, 'W')},
     };
     for (const auto& [groom, bride, date] : couples) {
         storeCouple(groom, bride, date);

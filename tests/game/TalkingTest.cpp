@@ -33,34 +33,56 @@ protected:
             ASSERT_FALSE(send.intersects(letter->windowBox()));
         }
     }
+
+    /// Reads every line to its end and sends it, with the names stored.
+    void chatAsTheCouple(const std::string& groom, const std::string& bride) {
+        director().settings().setText(kGroomNameKey, groom);
+        director().settings().setText(kBrideNameKey, bride);
+        const ChatScript script(groom, bride);
+        ASSERT_EQ(script.groomLines.size(), 27U);
+        const int completions = game.completions();
+        game.openLevel(1);
+        game.wait(4);
+        const Vec2 send = game.centreOf(kSend);
+        const auto readAndSend = [&](const std::string& line, const char* bubble) {
+            expectTypedOutClearOfSend(line, bubble);
+            game.tap(send);
+            game.wait(3.5);
+        };
+        for (std::size_t turn = 0; turn < script.groomLines.size(); ++turn) {
+            ASSERT_EQ(game.completions(), completions);
+            readAndSend(script.groomLines[turn], "Talking_Boy-Popup.png");
+            readAndSend(script.brideLines[turn], "Talking_Girl-Popup.png");
+        }
+    }
 };
 ON_BOTH_SCREENS(TalkingOnScreen);
 
 using TalkingTest = GameTest;
 
 TEST_P(TalkingOnScreen, EveryLineFitsItsBubbleAndTheLastCompletesTheLevelOnce) {
-    director().settings().setText(kGroomNameKey, "Arjun");
-    director().settings().setText(kBrideNameKey, "Meenakshi");
-    const ChatScript script("Arjun", "Meenakshi");
-    ASSERT_EQ(script.groomLines.size(), 27U);
-    game.openLevel(1);
-    game.wait(4);
-    const Vec2 send = game.centreOf(kSend);
-    const auto readAndSend = [&](const std::string& line, const char* bubble) {
-        expectTypedOutClearOfSend(line, bubble);
-        game.tap(send);
-        game.wait(3.5);
-    };
-    for (std::size_t turn = 0; turn < script.groomLines.size(); ++turn) {
-        ASSERT_EQ(game.completions(), 0);
-        readAndSend(script.groomLines[turn], "Talking_Boy-Popup.png");
-        readAndSend(script.brideLines[turn], "Talking_Girl-Popup.png");
-    }
+    chatAsTheCouple("Arjun", "Meenakshi");
     EXPECT_TRUE(game.sees("Yes i do."));
     EXPECT_TRUE(game.sees(kDimSend));
     EXPECT_TRUE(game.seesSettingsOpen());
     EXPECT_EQ(game.completions(), 1);
     EXPECT_THAT(audio().loopingEffects(), IsEmpty());
+}
+
+TEST_P(TalkingOnScreen, NamesOfThirtyLettersStayInTheirBubbles) {
+    const std::pair<std::string, std::string> couples[] = {
+        {"Siddharth Venkataraman Iyengar", "Priyadarshini Lakshmi Narayana"},
+        {"सिद्धार्थ वेंकटरमन अय्यंगार शर्मा वर्मा जीतन", "प्रियदर्शिनी लक्ष्मीनारायणन देवी शर्मा अय्यरजी"},
+        {std::string(30, 'W'), std::string(30, 'W')},
+        {"👰🏽‍♀️🤵🏽‍♂️💍🌸💖👰🏽‍♀️🤵🏽‍♂️💍🌸💖👰🏽‍♀️🤵🏽‍♂️💍🌸💖👰🏽‍♀"
+         "️🤵🏽‍♂️💍🌸💖👰🏽‍♀️🤵🏽‍♂️💍🌸💖👰🏽‍♀️🤵🏽‍♂️💍🌸"
+         "💖",
+         "💍💍💍💍💍💍💍💍💍💍💍💍💍💍💍💍💍💍💍💍💍💍💍💍💍💍💍💍💍💍"},
+    };
+    for (const auto& [groom, bride] : couples) {
+        SCOPED_TRACE(groom);
+        chatAsTheCouple(groom, bride);
+    }
 }
 
 TEST_F(TalkingTest, SendAnswersOnlyOnceTheSpeakerHasFinished) {

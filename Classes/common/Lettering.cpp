@@ -4,20 +4,22 @@ using namespace engine;
 
 namespace {
 
-/// A fifth of the size is still legible on a phone, and nothing within the limits of a name needs less.
+/// About the least at which a name can still be read on a phone.
 constexpr float kSmallestScale = 0.2f;
-constexpr float kScaleStep = 0.01f;
+constexpr float kScaleStep = 0.02f;
 
 }  // namespace
 
 void shrinkUntil(const std::function<bool(float scale)>& fitsAt) {
     float fitting = kSmallestScale;
     float tooLarge = 1;
+    bool fitsAtLastTry = false;
     while (tooLarge - fitting > kScaleStep) {
         const float middle = (fitting + tooLarge) / 2;
-        (fitsAt(middle) ? fitting : tooLarge) = middle;
+        fitsAtLastTry = fitsAt(middle);
+        (fitsAtLastTry ? fitting : tooLarge) = middle;
     }
-    fitsAt(fitting);
+    if (!fitsAtLastTry) fitsAt(fitting);
 }
 
 void shrinkInto(Label* label, const Rect& area) {

@@ -48,7 +48,9 @@ std::string complaintAbout(const std::string& text) {
 void addTextOption(CLI::App& app, const std::string& name, std::optional<std::string>& text,
                    const std::string& help) {
     const auto store = [&text](const std::string& value) { text = value; };
-    app.add_option_function<std::string>(name, store, help + "; remembered for next time")
+    app.add_option_function<std::string>(
+           name, store,
+           fmt::format("{}; up to {} letters, remembered for next time", help, kMostLettersInName))
         ->check(complaintAbout);
 }
 

@@ -20,6 +20,12 @@ constexpr const char* kDimSend = "Talking_Send_Disable.png";
 constexpr const char* kFont = "RockoFLF-Bold.ttf";
 constexpr const char* kFirstLine = "Hello , What is your name?";
 
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int time = 0; time < times; ++time) all += text;
+    return all;
+}
+
 class TalkingOnScreen : public BothScreensTest {
 protected:
     void expectTypedOutClearOfSend(const std::string& line, const std::string& bubble) {
@@ -74,10 +80,7 @@ TEST_P(TalkingOnScreen, NamesOfThirtyLettersStayInTheirBubbles) {
         {"Siddharth Venkataraman Iyengar", "Priyadarshini Lakshmi Narayana"},
         {"सिद्धार्थ वेंकटरमन अय्यंगार शर्मा वर्मा जीतन", "प्रियदर्शिनी लक्ष्मीनारायणन देवी शर्मा अय्यरजी"},
         {std::string(30, 'W'), std::string(30, 'W')},
-        {"👰🏽‍♀️🤵🏽‍♂️💍🌸💖👰🏽‍♀️🤵🏽‍♂️💍🌸💖👰🏽‍♀️🤵🏽‍♂️💍🌸💖👰🏽‍♀"
-         "️🤵🏽‍♂️💍🌸💖👰🏽‍♀️🤵🏽‍♂️💍🌸💖👰🏽‍♀️🤵🏽‍♂️💍🌸"
-         "💖",
-         "💍💍💍💍💍💍💍💍💍💍💍💍💍💍💍💍💍💍💍💍💍💍💍💍💍💍💍💍💍💍"},
+        {repeated("👰🏽‍♀️🤵🏽‍♂️💍🌸💖", 6), repeated("💍", 30)},
     };
     for (const auto& [groom, bride] : couples) {
         SCOPED_TRACE(groom);

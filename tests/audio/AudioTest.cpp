@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include "engine/audio/Decoder.h"
 #include "engine/platform/Log.h"
 #include "tests/audio/Listening.h"
 #include "tools/bake/core/Files.h"
@@ -28,6 +29,8 @@ protected:
         write("tone.mp3", tone);
         write("tone.m4a", tone);
         write("swell.mp3", swell);
+        for (const char* file : {"round.mp3", "round.m4a"})
+            bake::writeFile(folder / file, encode({tone, tone}, containerOf(file), /*loops=*/true));
     }
     ~AudioTest() override {
         engine::setLogSink(formerSink);
@@ -71,6 +74,22 @@ TEST_F(AudioTest, LoopsJoinWithoutTheEncodersPadding) {
         const engine::SoundId loop = audio.playEffect(file, true);
         expectUnbrokenTone(ear.hear(3));
         audio.stopEffect(loop);
+    }
+}
+
+TEST_F(AudioTest, AnEncodedLoopIsHeardGoingRound) {
+    // Above what either codec keeps, where only a seam leaves anything.
+    constexpr double kAboveTheCodecs = 20000;
+    const auto seamOf = [this](const std::string& file) {
+        const engine::Samples samples = engine::Decoder(folder / file, engine::Channels::Mono).readAll();
+        Mix heard(samples.size());
+        std::ranges::transform(samples, heard.begin(), [](std::int16_t sample) { return sample / 32768.0f; });
+        return seamAbove(heard, kAboveTheCodecs);
+    };
+    for (const char* container : {"mp3", "m4a"}) {
+        SCOPED_TRACE(container);
+        EXPECT_GT(seamOf(fmt::format("tone.{}", container)), 10);
+        EXPECT_LT(seamOf(fmt::format("round.{}", container)), 4);
     }
 }
 

@@ -14,17 +14,12 @@ constexpr const char* kMusic[] = {
     "Sangeet.mp3"};
 constexpr const char* kSteadyLoops[] = {"p1_p2_p4_shower.mp3", "soap_mask.mp3",     "p1_bubble on face.mp3",
                                         "applying_mask.mp3",   "p3_steam face.mp3", "Fan.mp3"};
-constexpr const char* kOtherEffects[] = {"tap.mp3",
-                                         "click.mp3",
-                                         "title.mp3",
-                                         "object_tap_sparkle.mp3",
-                                         "plucker.mp3",
-                                         "p4_pimle.mp3",
-                                         "cucumber.mp3",
-                                         "KeyboardType.mp3",
-                                         "effect_crunch.mp3",
-                                         "effect_clap.mp3",
-                                         "sounds_heroboyashamed.mp3"};
+constexpr const char* kTyping = "KeyboardType.mp3";
+constexpr const char* kOneShots[] = {"tap.mp3",         "click.mp3",
+                                     "title.mp3",       "object_tap_sparkle.mp3",
+                                     "plucker.mp3",     "p4_pimle.mp3",
+                                     "cucumber.mp3",    "effect_crunch.mp3",
+                                     "effect_clap.mp3", "sounds_heroboyashamed.mp3"};
 
 Track decoded(const char* file, engine::Channels channels) {
     const engine::Samples samples = engine::Decoder(kAssets / file, channels).readAll();
@@ -73,7 +68,20 @@ TEST(Soundtrack, EffectsCarryOverTheMusicAndSteadyOnesLoopCleanly) {
         if (loops) expectNoSeam(track.front());
     };
     for (const char* file : kSteadyLoops) expectCarries(file, true);
-    for (const char* file : kOtherEffects) expectCarries(file, false);
+    for (const char* file : kOneShots) expectCarries(file, false);
+    expectCarries(kTyping, false);
+}
+
+TEST(Soundtrack, LoopingEffectsJoinWithoutAClick) {
+    // The codec keeps nothing of a mono effect above 17 kHz. A loop coded as a one-shot stands out there by
+    // 30 to 40 dB; going round, by what two codings of the same noise differ.
+    constexpr double kAboveTheCodec = 17000;
+    constexpr double kLargestSeam = 30;
+    for (const char* file : kSteadyLoops) {
+        EXPECT_LT(seamAbove(decoded(file, engine::Channels::Mono).front(), kAboveTheCodec), kLargestSeam)
+            << file;
+    }
+    EXPECT_LT(seamAbove(decoded(kTyping, engine::Channels::Mono).front(), kAboveTheCodec), kLargestSeam);
 }
 
 TEST(Soundtrack, TheTapIsHeardAtOnce) {

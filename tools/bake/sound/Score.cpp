@@ -127,6 +127,10 @@ void finish(Track& track, double seconds, bool loops, double loudness) {
 
 }  // namespace
 
+bool loops(pugi::xml_node source) {
+    return source.attribute("loop").as_bool(std::string_view(source.name()) == "score");
+}
+
 Track renderScore(pugi::xml_node score, pugi::xml_node library) {
     Band band(score, library);
     Track dry(2);
@@ -141,8 +145,7 @@ Track renderScore(pugi::xml_node score, pugi::xml_node library) {
     }
     Track mix = reverberate(hall, numberOf(score, "hall", kHallSeconds));
     for (std::size_t side = 0; side < mix.size(); ++side) mixInto(mix[side], dry[side], 0, 1);
-    finish(mix, band.seconds(), score.attribute("loop").as_bool(true),
-           numberOf(score, "loudness", kMusicLoudness));
+    finish(mix, band.seconds(), loops(score), numberOf(score, "loudness", kMusicLoudness));
     return mix;
 }
 
@@ -152,8 +155,7 @@ Track renderEffect(pugi::xml_node effect, pugi::xml_node library) {
         const Track echoes = reverberate(track.front(), toNumber(hall.value()));
         mixInto(track.front(), echoes.front(), 0, gainOf(numberOf(effect, "echo", kEchoLevel)));
     }
-    finish(track, numberOf(effect, "length"), effect.attribute("loop").as_bool(),
-           numberOf(effect, "loudness", kEffectLoudness));
+    finish(track, numberOf(effect, "length"), loops(effect), numberOf(effect, "loudness", kEffectLoudness));
     return track;
 }
 

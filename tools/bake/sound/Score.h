@@ -4,6 +4,9 @@
 
 namespace bake::sound {
 
+/// A score loops unless it says `loop="no"`, an effect only if it says `loop="yes"`.
+[[nodiscard]] bool loops(pugi::xml_node source);
+
 /// Performs and mixes a `<score>` on the instruments of `library`, in stereo.
 [[nodiscard]] Track renderScore(pugi::xml_node score, pugi::xml_node library);
 

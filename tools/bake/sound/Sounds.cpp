@@ -27,7 +27,10 @@ Recipe planSound(const Element& source, pugi::xml_node library) {
     const sound::Container container = sound::containerOf(source.required("file"));
     return {.key = hashOf(textOf(source.node), hashOf(textOf(library))),
             .cost = isScore ? kScoreCost : kEffectCost,
-            .make = [=] { return std::vector{sound::encode(render(source.node, library), container)}; }};
+            .make = [=] {
+                return std::vector{
+                    sound::encode(render(source.node, library), container, sound::loops(source.node))};
+            }};
 }
 
 void collectFile(const SourceFile& file, pugi::xml_node library, Catalog& catalog) {

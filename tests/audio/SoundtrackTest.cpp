@@ -84,6 +84,15 @@ TEST(Soundtrack, LoopingEffectsJoinWithoutAClick) {
     EXPECT_LT(seamAbove(decoded(kTyping, engine::Channels::Mono).front(), kAboveTheCodec), kLargestSeam);
 }
 
+TEST(Soundtrack, TapsAndTicksAreShortAndBright) {
+    for (const char* file : {"tap.mp3", "click.mp3", "plucker.mp3", "p4_pimle.mp3"}) {
+        const Signal sound = decoded(file, engine::Channels::Mono).front();
+        EXPECT_LT(secondsIn(sound.size()), 0.3) << file;
+        EXPECT_GT(shareAbove(sound, 2000), -12) << file;
+    }
+    EXPECT_LT(secondsIn(decoded("tap.mp3", engine::Channels::Mono).front().size()), 0.2);
+}
+
 TEST(Soundtrack, TheTapIsHeardAtOnce) {
     Listening ear(kAssets);
     ear.audio.playEffect("tap.mp3");

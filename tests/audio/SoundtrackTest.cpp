@@ -84,6 +84,20 @@ TEST(Soundtrack, LoopingEffectsJoinWithoutAClick) {
     EXPECT_LT(seamAbove(decoded(kTyping, engine::Channels::Mono).front(), kAboveTheCodec), kLargestSeam);
 }
 
+/// Seconds until the sound first comes within 40 dB of its peak.
+double startOf(const Signal& signal) {
+    const auto loudness = [](float sample) { return std::abs(sample); };
+    const float peak = loudness(std::ranges::max(signal, {}, loudness));
+    return secondsIn(
+        std::ranges::find_if(signal, [&](float sample) { return loudness(sample) > peak / 100; }) -
+        signal.begin());
+}
+
+TEST(Soundtrack, OneShotsStartOnTheirCue) {
+    for (const char* file : kOneShots)
+        EXPECT_LT(startOf(decoded(file, engine::Channels::Mono).front()), 0.005) << file;
+}
+
 TEST(Soundtrack, TapsAndTicksAreShortAndBright) {
     for (const char* file : {"tap.mp3", "click.mp3", "plucker.mp3", "p4_pimle.mp3"}) {
         const Signal sound = decoded(file, engine::Channels::Mono).front();

@@ -47,6 +47,16 @@ void expectNoSeam(const Signal& loop) {
     EXPECT_LT(std::abs(steps[reach]), 4 * levelOf(std::span(steps).subspan(1)));
 }
 
+/// In decibels, the level of the octave around `hertz` against that of the octave around `reference`.
+double octaveAgainst(const Signal& signal, double hertz, double reference) {
+    const auto octave = [&](double centre) {
+        Signal band = signal;
+        for (int pass = 0; pass < 2; ++pass) filter(band, Pass::Band, {centre}, std::numbers::sqrt2);
+        return levelOf(band);
+    };
+    return 20 * std::log10(octave(hertz) / octave(reference));
+}
+
 TEST(Soundtrack, TracksAreEquallyLoudAndLoopCleanly) {
     for (const char* file : kMusic) {
         SCOPED_TRACE(file);
@@ -55,6 +65,8 @@ TEST(Soundtrack, TracksAreEquallyLoudAndLoopCleanly) {
         EXPECT_NEAR(loudnessOf(track), -18, 1);
         expectHeadroom(track);
         for (const Signal& side : track) expectNoSeam(side);
+        // Flutes breathe and strings ring on above the sound bank's recordings.
+        for (const Signal& side : track) EXPECT_GT(octaveAgainst(side, 8000, 500), -24);
     }
 }
 

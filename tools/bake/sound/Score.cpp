@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <tuple>
 
 #include "tools/bake/core/Error.h"
@@ -21,6 +22,10 @@ constexpr double kHallSeconds = 1.8;
 /// Hertz below which everything is filtered out.
 constexpr double kRumble = 38;
 constexpr int kTakesPerStroke = 3;
+/// The octave above where the sound bank's recordings run out, and how soon a breath there follows the part.
+constexpr double kAirLowest = 5500;
+constexpr double kAirHighest = 11000;
+constexpr double kAirSwellSeconds = 0.03;
 
 /// The MIDI key of a name such as "D4" or "F#3".
 int keyOf(std::string_view name) {
@@ -46,6 +51,31 @@ Preset presetOf(pugi::xml_node instrument) {
             .tuning = numberOf(instrument, "tuning")};
 }
 
+/// Twice through a two-pole filter, for a steeper slope.
+void filterTwice(Signal& signal, Pass pass, double hertz) {
+    for (int round = 0; round < 2; ++round) filter(signal, pass, {hertz});
+}
+
+double levelOf(const Signal& signal) {
+    return std::sqrt(std::inner_product(signal.begin(), signal.end(), signal.begin(), 0.0) / signal.size());
+}
+
+/// Noise in the octave above the sound bank's top, `decibels` from the part, that swells and fades with it as
+/// a flute's breath does.
+void breathe(Signal& stem, double decibels, engine::Random& dice) {
+    const double follow = 1 - std::exp(-1 / (kAirSwellSeconds * kSampleRate));
+    double swell = 0;
+    Signal air(stem.size());
+    for (std::size_t i = 0; i < stem.size(); ++i) {
+        swell += follow * (std::abs(stem[i]) - swell);
+        air[i] = static_cast<float>(swell * dice.around(1));
+    }
+    filterTwice(air, Pass::High, kAirLowest);
+    filterTwice(air, Pass::Low, kAirHighest);
+    if (const double level = levelOf(air); level > 0)
+        mixInto(stem, air, 0, gainOf(decibels) * levelOf(stem) / level);
+}
+
 class Band {
 public:
     Band(pugi::xml_node score, pugi::xml_node library)
@@ -68,6 +98,7 @@ public:
         Track stem{instrument.attribute("program") ? playSampled(presetOf(instrument), notes)
                                                    : playRecipes(instrument, notes)};
         applyFilters(stem.front(), instrument);
+        if (instrument.attribute("air")) breathe(stem.front(), numberOf(instrument, "air"), dice_);
         const double loudness = kMusicLoudness + numberOf(part, "level");
         amplify(stem, gainOf(loudness - loudnessOf(stem)));
         return std::move(stem.front());

@@ -1,5 +1,7 @@
 #include "engine/audio/Audio.h"
 
+#include <AL/alext.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -68,8 +70,8 @@ struct Audio::State {
 
     bool loadEffect(const std::string& file) {
         return effects.contains(file) || attempt(file, [&] {
-                   const Samples samples = Decoder(pathOf(file), Channels::Mono).readAll();
-                   effects[file].fill(samples, Channels::Mono);
+                   Decoder decoder(pathOf(file));
+                   effects[file].fill(decoder.readAll(), decoder.channels());
                });
     }
 
@@ -136,6 +138,8 @@ SoundId Audio::playEffect(const std::string& file, bool loop, float pitch, float
         state.voices.emplace_back(Voice{++state.lastId, file, loop, gain, buffer.seconds() / pitch});
     alSourcei(voice.source.name(), AL_BUFFER, static_cast<ALint>(buffer.name()));
     alSourcei(voice.source.name(), AL_LOOPING, loop);
+    // A stereo effect goes to the speakers as it was mixed, at its own loudness, as the music does.
+    alSourcei(voice.source.name(), AL_DIRECT_CHANNELS_SOFT, buffer.channels() == Channels::Stereo);
     alSourcef(voice.source.name(), AL_PITCH, pitch);
     voice.source.setPan(pan);
     voice.source.setGain(gain * state.effectsVolume);

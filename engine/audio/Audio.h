@@ -28,7 +28,8 @@ public:
     Audio(AudioOutput output, Locator locate);
     ~Audio();
 
-    /// `pan` runs from -1 (left) to 1. A missing or damaged file is reported once and gives id 0.
+    /// `pan` runs from -1 (left) to 1 and places a mono effect; a stereo one plays as it was mixed. A missing
+    /// or damaged file is reported once and gives id 0.
     SoundId playEffect(const std::string& file, bool loop = false, float pitch = 1, float pan = 0,
                        float gain = 1);
     void stopEffect(SoundId id);

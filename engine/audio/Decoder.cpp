@@ -47,6 +47,13 @@ Decoder::Decoder(const std::filesystem::path& path, Channels channels)
     checkWhole(path, stream_);
 }
 
+// Only a look at the first frames tells an MP3 file's channels.
+Decoder::Decoder(const std::filesystem::path& path) : Decoder(path, Channels::Stereo) {
+    check(avformat_find_stream_info(input_.get(), nullptr));
+    if (input_->streams[stream_]->codecpar->ch_layout.nb_channels == 1)
+        channels_ = static_cast<int>(Channels::Mono);
+}
+
 bool Decoder::readInto(Samples& samples) {
     if (!decodeFrame()) {
         if (framesRead_ == 0) throw std::runtime_error("it holds no sound");

@@ -18,6 +18,10 @@ enum class Channels { Mono = 1, Stereo = 2 };
 class Decoder {
 public:
     Decoder(const std::filesystem::path& path, Channels channels);
+    /// Keeps the file's own channels: mono stays mono, and anything wider becomes stereo.
+    explicit Decoder(const std::filesystem::path& path);
+
+    [[nodiscard]] Channels channels() const { return static_cast<Channels>(channels_); }
 
     /// Appends the next few milliseconds; false at the end of the file.
     bool readInto(Samples& samples);

@@ -90,6 +90,7 @@ void SoundBuffer::fill(const Samples& samples, Channels channels) {
     alBufferData(name(), channels == Channels::Mono ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
                  static_cast<ALsizei>(std::span(samples).size_bytes()), Audio::kSampleRate);
     seconds_ = static_cast<float>(samples.size()) / (static_cast<float>(channels) * Audio::kSampleRate);
+    channels_ = channels;
 }
 
 void SoundSource::setPan(float pan) {

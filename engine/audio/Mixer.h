@@ -44,9 +44,11 @@ public:
 
     void fill(const Samples& samples, Channels channels);
     [[nodiscard]] float seconds() const { return seconds_; }
+    [[nodiscard]] Channels channels() const { return channels_; }
 
 private:
     float seconds_ = 0;
+    Channels channels_ = Channels::Mono;
 };
 
 class SoundSource : public Handle {

@@ -21,16 +21,19 @@ public:
               return std::filesystem::exists(folder / file) ? folder / file : std::filesystem::path();
           }) {}
 
-    /// The left channel over the next `seconds`.
-    Mix hear(double seconds, float frame = 1.0f / 60) {
-        Mix left;
+    /// The left and the right channel over the next `seconds`.
+    std::vector<Mix> hearBoth(double seconds, float frame = 1.0f / 60) {
+        std::vector<Mix> sides(2);
         audio.setMixListener([&](std::span<const float> stereo) {
-            for (std::size_t i = 0; i < stereo.size(); i += 2) left.push_back(stereo[i]);
+            for (std::size_t i = 0; i < stereo.size(); ++i) sides[i % 2].push_back(stereo[i]);
         });
         for (long frames = std::lround(seconds / frame); frames > 0; --frames) audio.update(frame);
         audio.setMixListener({});
-        return left;
+        return sides;
     }
+
+    /// The left channel over the next `seconds`.
+    Mix hear(double seconds, float frame = 1.0f / 60) { return hearBoth(seconds, frame).front(); }
 
     engine::Audio audio;
 };

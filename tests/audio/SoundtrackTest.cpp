@@ -119,6 +119,22 @@ TEST(Soundtrack, TapsAndTicksAreShortAndBright) {
     EXPECT_LT(secondsIn(decoded("tap.mp3", engine::Channels::Mono).front().size()), 0.2);
 }
 
+TEST(Soundtrack, StereoEffectsAreHeardAsTheyWereMixed) {
+    for (const char* file : {"title.mp3", "object_tap_sparkle.mp3"}) {
+        SCOPED_TRACE(file);
+        const engine::Decoder asMixed(kAssets / file);
+        EXPECT_EQ(asMixed.channels(), engine::Channels::Stereo);
+        Listening ear(kAssets);
+        ear.audio.playEffect(file);
+        const Track heard = ear.hearBoth(3);
+        const Track mixed = decoded(file, engine::Channels::Stereo);
+        EXPECT_NEAR(loudnessOf(heard), loudnessOf(mixed), 0.2);
+        for (int side = 0; side < 2; ++side)
+            EXPECT_NEAR(loudnessOf({heard[side]}), loudnessOf({mixed[side]}), 0.2);
+    }
+    EXPECT_EQ(engine::Decoder(kAssets / "tap.mp3").channels(), engine::Channels::Mono);
+}
+
 TEST(Soundtrack, TheTapIsHeardAtOnce) {
     Listening ear(kAssets);
     ear.audio.playEffect("tap.mp3");

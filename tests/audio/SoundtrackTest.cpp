@@ -86,7 +86,7 @@ TEST(Soundtrack, EffectsCarryOverTheMusicAndSteadyOnesLoopCleanly) {
 
 TEST(Soundtrack, LoopingEffectsJoinWithoutAClick) {
     // The codec keeps nothing of a mono effect above 17 kHz. A loop coded as a one-shot stands out there by
-    // 30 to 40 dB; going round, by what two codings of the same noise differ.
+    // up to 40 dB; going round, by what two codings of the same noise differ.
     constexpr double kAboveTheCodec = 17000;
     constexpr double kLargestSeam = 30;
     for (const char* file : kSteadyLoops) {

@@ -3,6 +3,19 @@
 #include "engine/platform/Log.h"
 
 namespace engine {
+namespace {
+
+/// The bones as they stand, each turned by whole turns to within half a turn of where it is going. A bone
+/// that has wound round looks as it did, and so the fade never takes it the long way back.
+std::vector<BonePose> windTowards(std::vector<BonePose> bones, const std::vector<BonePose>& goals) {
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        const float goal = goals[i][Channel::Turn];
+        bones[i][Channel::Turn] = goal + std::remainder(bones[i][Channel::Turn] - goal, kFullTurn);
+    }
+    return bones;
+}
+
+}  // namespace
 
 Skeleton::Skeleton(SkeletonData data, float scale)
     : data_(std::move(data)), scale_(scale), pose_(Pose::setupOf(data_)) {}
@@ -78,7 +91,7 @@ bool Skeleton::showsSlot(std::string_view slot) const {
 
 void Skeleton::start(int track, Entry entry) {
     tracks_[track] = {.entries = {entry}};
-    fadingFrom_ = pose_.bones;
+    fadingFrom_ = windTowards(pose_.bones, trackedPose().bones);
     fadeLeft_ = hasAdvanced_ ? kFadeSeconds : 0;
     refreshPose();
 }
@@ -95,14 +108,19 @@ void Skeleton::advance(Track& track, float seconds) const {
     if (track.entries.front().loop && duration > 0) track.time = std::fmod(track.time, duration);
 }
 
-void Skeleton::refreshPose() {
-    pose_ = Pose::setupOf(data_);
+Pose Skeleton::trackedPose() const {
+    Pose pose = Pose::setupOf(data_);
     for (const auto& [number, track] : tracks_) {
         const Animation& animation = data_.animations[track.entries.front().animation];
         const bool wraps = track.entries.front().loop && animation.duration > 0;
-        pose_.apply(animation,
-                    static_cast<float>(wraps ? std::fmod(track.time, animation.duration) : track.time));
+        pose.apply(animation,
+                   static_cast<float>(wraps ? std::fmod(track.time, animation.duration) : track.time));
     }
+    return pose;
+}
+
+void Skeleton::refreshPose() {
+    pose_ = trackedPose();
     if (fadeLeft_ > 0) fadeIn();
     overruleSlots();
 }

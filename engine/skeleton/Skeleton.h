@@ -40,6 +40,8 @@ public:
     [[nodiscard]] std::string_view currentAnimation(int track) const;
     [[nodiscard]] bool showsSlot(std::string_view slot) const;
     [[nodiscard]] const std::string& page() const { return data_.page; }
+    /// As the tracks leave it, midway through any fade.
+    [[nodiscard]] const Pose& pose() const { return pose_; }
     [[nodiscard]] std::vector<Patch> patches() const { return patchesOf(data_, pose_, scale_); }
     /// Around the visible slots, at the skeleton's scale.
     [[nodiscard]] Rect bounds() const { return boundsOf(patches()); }
@@ -63,6 +65,8 @@ private:
                                           std::string_view name);
     void start(int track, Entry entry);
     void advance(Track& track, float seconds) const;
+    /// What the tracks alone make of the bones and slots, with no fade.
+    [[nodiscard]] Pose trackedPose() const;
     void refreshPose();
     void fadeIn();
     void overruleSlots();

@@ -2,12 +2,24 @@
 
 #include "engine/platform/Files.h"
 #include "engine/skeleton/Pose.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonReader.h"
 
 namespace engine {
 namespace {
 
 constexpr int kMoments = 96;
+constexpr float kFrame = 1.0f / 120;
+constexpr float kHalfTurn = kFullTurn / 2;
+
+// Every character that a scene plays: in the chat and the ring ceremony, the sangeet, the wedding and the
+// reception.
+constexpr std::array kCast{"Talking Boy", "Talking Girl", "Sangeet_Granny",
+                           "SangeetBoy",  "Sangeet_Girl", "Sangeet_Men",
+                           "Mom",         "Shadi",        "Wedding_Mom",
+                           "man guest 8", "guest_6",      "5_GUEST PSD chnage",
+                           "Reception",   "Photographer", "boy",
+                           "girl"};
 
 SkeletonData baked(const std::string& name) {
     const auto textOf = [&](const char* extension) {
@@ -20,6 +32,45 @@ Pose poseAt(const SkeletonData& data, const Animation& animation, float progress
     Pose pose = Pose::setupOf(data);
     pose.apply(animation, progress * animation.duration);
     return pose;
+}
+
+/// How far each bone is turned about its joint as it is drawn, in degrees anticlockwise.
+std::vector<float> jointsOf(const Skeleton& skeleton, const SkeletonData& data) {
+    const std::vector<PlacedBone> placed = placeBones(data, skeleton.pose());
+    std::vector<float> joints;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const int parent = data.bones[i].parent;
+        const Transform own =
+            parent == kNoIndex ? placed[i].frame : placed[parent].frame.inverse() * placed[i].frame;
+        joints.push_back(degrees(std::atan2(own.b, own.a)));
+    }
+    return joints;
+}
+
+/// How far the fade from `cut`, stopped at `cutAt` seconds, into `next` turns each joint on its way to where
+/// `next` puts it, over and above what `next` does itself, counted through whole turns.
+std::vector<float> turnsInFade(const SkeletonData& data, const Animation& cut, float cutAt,
+                               const Animation& next) {
+    Skeleton mixed(data, 1);
+    Skeleton alone(data, 1);
+    mixed.setAnimation(0, cut.name, false);
+    mixed.advance(cutAt);
+    mixed.setAnimation(0, next.name, true);
+    alone.setAnimation(0, next.name, true);
+    std::vector<float> offsets(data.bones.size());
+    std::vector<float> turns(data.bones.size());
+    for (float time = 0; time < Skeleton::kFadeSeconds + kFrame; time += kFrame) {
+        const std::vector<float> wanted = jointsOf(alone, data);
+        const std::vector<float> shown = jointsOf(mixed, data);
+        for (std::size_t bone = 0; bone < turns.size(); ++bone) {
+            const float offset = std::remainder(shown[bone] - wanted[bone], kFullTurn);
+            if (time > 0) turns[bone] += std::remainder(offset - offsets[bone], kFullTurn);
+            offsets[bone] = offset;
+        }
+        mixed.advance(kFrame);
+        alone.advance(kFrame);
+    }
+    return turns;
 }
 
 // Dancers are tapped by their boxes, so one that strays would take its neighbour's taps.
@@ -57,6 +108,28 @@ TEST(CastTest, WalkersFeetDoNotSlide) {
         };
         for (const float progress : {0.2f, 0.25f, 0.3f}) {
             EXPECT_LT(soleAt(progress).distanceTo(soleAt(0.15f)), 2) << name << " at " << progress;
+        }
+    }
+}
+
+// A scene may cut any animation short, or end it, for any other of the same character's: a rite, a bite, a
+// dance or a look back for an idle, or the other way. A bone that has wound round must not unwind.
+TEST(CastTest, NoChangeOfAnimationTurnsABoneByMoreThanAHalfTurn) {
+    constexpr int kCuts = 8;
+    for (const char* name : kCast) {
+        const SkeletonData data = baked(name);
+        ASSERT_FALSE(data.animations.empty()) << name;
+        for (const Animation& cut : data.animations) {
+            for (const Animation& next : data.animations) {
+                for (int i = 0; i <= kCuts; ++i) {
+                    const std::vector<float> turns = turnsInFade(data, cut, cut.duration * i / kCuts, next);
+                    const auto widest =
+                        std::ranges::max_element(turns, {}, [](float turn) { return std::abs(turn); });
+                    EXPECT_LE(std::abs(*widest), kHalfTurn + 0.01f)
+                        << name << ": " << cut.name << " at " << i << "/" << kCuts << " into " << next.name
+                        << ", " << data.bones[widest - turns.begin()].name;
+                }
+            }
         }
     }
 }

@@ -11,6 +11,8 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+constexpr float kFrame = 1.0f / 60;
+
 constexpr std::string_view kAtlas =
     R"({"page": "Doll.png", "size": [64, 64], "regions": {"dot": [0, 0, 8, 8]}})";
 
@@ -92,6 +94,29 @@ TEST_F(SkeletonTest, AnInterruptionGlidesFromTheHeldPose) {
     EXPECT_NEAR(doll.bounds().x, 50, 1);
     doll.advance(Skeleton::kFadeSeconds);
     EXPECT_FLOAT_EQ(doll.bounds().x, 0);
+}
+
+// An arm that ends a whole turn round must glide back the way that it looks, not unwind.
+TEST_F(SkeletonTest, AnInterruptionTurnsEachBoneTheShortWayRound) {
+    const std::pair<std::string_view, float> raisedTo[] = {
+        {"-369", 9}, {"350", 10}, {"190", 170}, {"-90", 90}};
+    for (const auto& [turn, shortWay] : raisedTo) {
+        Skeleton raised = dollOf(replaced(kDoll, "[[0, -90]]", fmt::format("[[0, {}]]", turn)));
+        const auto armAngle = [&raised] {
+            const std::vector<Patch> patches = raised.patches();
+            return degrees((patches.back().corners[0] - patches.front().corners[3]).angle());
+        };
+        raised.setAnimation(1, "raise", true);
+        raised.advance(1);
+        raised.setAnimation(1, "right", false);
+        float travelled = 0;
+        for (float time = 0, before = armAngle(); time < 2 * Skeleton::kFadeSeconds; time += kFrame) {
+            raised.advance(kFrame);
+            travelled += std::abs(std::remainder(armAngle() - before, kFullTurn));
+            before = armAngle();
+        }
+        EXPECT_NEAR(travelled, shortWay, 0.5) << turn;
+    }
 }
 
 TEST_F(SkeletonTest, SlotChoicesOutlastAnimations) {

@@ -31,7 +31,7 @@ void Monkey::act(bool mayLeave) {
 
 void Monkey::liftAllFingers() {
     for (int finger = 0; finger < kFingers; ++finger) {
-        if (player_.isDown(finger)) player_.up(finger);
+        if (player_.isDown(finger)) mustStay(finger) ? player_.cancel(finger) : player_.up(finger);
     }
 }
 
@@ -68,12 +68,15 @@ void Monkey::slide(int finger) {
 }
 
 void Monkey::lift(int finger) {
+    mustStay(finger) || random_.below(6) == 0 ? player_.cancel(finger) : player_.up(finger);
+    ++events_;
+}
+
+bool Monkey::mustStay(int finger) const {
     const auto wouldLeave = [&](const playtest::NodeInfo& button) {
         return button.box.contains(fingerAt_[finger]);
     };
-    const bool mustStay = !mayLeave_ && std::ranges::any_of(player_.inView("Level.png"), wouldLeave);
-    mustStay || random_.below(6) == 0 ? player_.cancel(finger) : player_.up(finger);
-    ++events_;
+    return !mayLeave_ && std::ranges::any_of(player_.inView("Level.png"), wouldLeave);
 }
 
 void Monkey::tapQuickly(int finger) {

@@ -22,6 +22,8 @@ private:
     void press(int finger, engine::Vec2 point);
     void slide(int finger);
     void lift(int finger);
+    /// Lifting this finger would press the Level button, and the monkey may not leave.
+    [[nodiscard]] bool mustStay(int finger) const;
     void tapQuickly(int finger);
     void visitTheBackground();
 

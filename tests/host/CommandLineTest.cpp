@@ -28,12 +28,7 @@ TEST(CommandLine, WhatCannotWorkGetsOneLineAndAFailure) {
         {"echo 'up 2' | playtest -", "line 1: finger 2 is not down"},
         {"echo 'back now' | playtest -", "line 1: unexpected"},
     };
-    for (const auto& [command, complaint] : cases) {
-        Process process(command);
-        EXPECT_EQ(process.finish(), 1) << command;
-        EXPECT_THAT(process.errors(), HasSubstr(complaint));
-        EXPECT_EQ(std::ranges::count(process.errors(), '\n'), 1) << process.errors();
-    }
+    for (const auto& [command, complaint] : cases) expectRefusalInOneLine(command, complaint);
 }
 
 TEST(CommandLine, PlaytestPrintsTheSceneAndTheState) {

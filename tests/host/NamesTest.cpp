@@ -21,12 +21,7 @@ TEST(Names, AnEmptyOrOverlongNameOrDateIsRefusedInOneLine) {
                      kThirtyDevanagari, kThirtyLatin, kThirtyDevanagari),
          "no display"},
     };
-    for (const auto& [command, complaint] : cases) {
-        Process process(command);
-        EXPECT_EQ(process.finish(), 1) << command;
-        EXPECT_THAT(process.errors(), HasSubstr(complaint));
-        EXPECT_EQ(std::ranges::count(process.errors(), '\n'), 1) << process.errors();
-    }
+    for (const auto& [command, complaint] : cases) expectRefusalInOneLine(command, complaint);
 }
 
 TEST(Names, ALongerStoredNameIsCutToThirtyLettersWithOneLine) {

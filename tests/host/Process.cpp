@@ -1,9 +1,11 @@
 #include "tests/host/Process.h"
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <thread>
 
@@ -46,6 +48,13 @@ std::string Process::output() const {
 
 std::string Process::errors() const {
     return engine::readFile(directory_.path() / "errors").value_or("");
+}
+
+void expectRefusalInOneLine(const std::string& command, const std::string& complaint) {
+    Process process(command);
+    EXPECT_EQ(process.finish(), 1) << command;
+    EXPECT_THAT(process.errors(), testing::HasSubstr(complaint));
+    EXPECT_EQ(std::ranges::count(process.errors(), '\n'), 1) << process.errors();
 }
 
 bool eventually(const std::function<bool()>& condition) {

@@ -30,5 +30,8 @@ private:
     std::optional<int> status_;
 };
 
+/// Runs `command` and expects it to fail, saying `complaint` in a single line.
+void expectRefusalInOneLine(const std::string& command, const std::string& complaint);
+
 /// Whether `condition` comes true within a generous time.
 [[nodiscard]] bool eventually(const std::function<bool()>& condition);

@@ -58,6 +58,7 @@ struct Size {
     }
 
     [[nodiscard]] constexpr Vec2 centre() const { return {width / 2, height / 2}; }
+    [[nodiscard]] constexpr Size scaled(float factor) const { return {width * factor, height * factor}; }
     constexpr bool operator==(const Size&) const = default;
 };
 
@@ -77,6 +78,10 @@ struct Rect {
     [[nodiscard]] constexpr Vec2 centre() const { return {x + width / 2, y + height / 2}; }
     [[nodiscard]] constexpr Size size() const { return {width, height}; }
     [[nodiscard]] constexpr bool empty() const { return !(width > 0 && height > 0); }
+    /// Every coordinate multiplied, as from points to pixels.
+    [[nodiscard]] constexpr Rect scaled(float factor) const {
+        return {x * factor, y * factor, width * factor, height * factor};
+    }
 
     [[nodiscard]] constexpr bool contains(Vec2 point) const {
         return !empty() && point.x >= x && point.x <= right() && point.y >= y && point.y <= top();

@@ -43,6 +43,23 @@ TEST_F(Baking, RowsFrameTheDrawing) {
                 AllOf(Field(&Color::r, testing::Gt(250)), Field(&Color::b, testing::Lt(5))));
 }
 
+TEST_F(Baking, EachPictureIsBakedAtTwiceItsSizeAsWell) {
+    writeSvg("art.svg", R"(<rect id="box" x="100" y="1000" width="10" height="4" fill="#f00"/>)");
+    // Half a unit wide: a pixel of the large picture, half a pixel of the plain one.
+    writeRows(R"(<picture file="placed.png" size="40 20" at="100 24" draw="art.svg#box"/>
+                 <picture file="flat.png" size="8 8"><flat box="-4 -4 8 8"><rect x="-4" y="-4" width=".5" height="8"/></flat></picture>
+                 <picture file="blank.png" size="4 4" empty="yes"/>)");
+    ASSERT_THAT(bake().errors, IsEmpty());
+
+    EXPECT_EQ(Image::load(baked("2x/placed.png")).paintedBounds(), (Rect{40, 20, 20, 8}));
+    EXPECT_NEAR(Image::load(baked("flat.png")).pixel(0, 4).a, 128, 2);
+    const Image flat = Image::load(baked("2x/flat.png"));
+    EXPECT_EQ(flat.width(), 16);
+    EXPECT_EQ(flat.pixel(0, 8).a, 255);
+    EXPECT_EQ(flat.pixel(1, 8).a, 0);
+    EXPECT_EQ(Image::load(baked("2x/blank.png")).width(), 8);
+}
+
 TEST_F(Baking, ABlurredBackdropStaysOpaqueToTheEdge) {
     writeRows(R"svg(<filter id="blur"><feGaussianBlur stdDeviation="8"/></filter>
                     <picture file="a.png" size="40 40"><circle r="200" filter="url(#blur)"/></picture>)svg");
@@ -128,7 +145,7 @@ TEST_F(Baking, ChosenFilesBakeDespiteFaultsElsewhere) {
     for (const auto* name : {"b.svg", "motifs/m.svg", "room/pictures.xml"}) write(name, "<broken");
     const auto report = bake({"a*"});
     EXPECT_THAT(report.errors, IsEmpty());
-    EXPECT_THAT(report.ready, ElementsAre("a.png"));
+    EXPECT_THAT(report.ready, ElementsAre("a.png", "2x/a.png"));
     EXPECT_THAT(bake({"c*"}).errors, ElementsAre(HasSubstr("no file matches")));
 }
 

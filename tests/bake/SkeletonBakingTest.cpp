@@ -53,13 +53,19 @@ protected:
 TEST_F(SkeletonBaking, PicturesAreMirroredTrimmedAndPackedWithoutUnusedSpares) {
     ASSERT_THAT(bakeDoll("").errors, IsEmpty());
     const Image page = Image::load(baked("Doll.png"));
+    const Image large = Image::load(baked("2x/Doll.png"));
     EXPECT_LT(page.width(), 100);
+    EXPECT_EQ(large.width(), 2 * page.width());
+    EXPECT_EQ(large.height(), 2 * page.height());
     const auto patches = patchesOf(doll, engine::Pose::setupOf(doll));
     ASSERT_EQ(patches.size(), 2);
     for (const auto& [patch, x] : {std::pair{patches[0], -60.0f}, {patches[1], 60.0f}}) {
         EXPECT_LT(engine::Rect::around(patch.corners).centre().distanceTo({x, 90}), 1);
         const Vec2 texel = patch.texels.centre();
-        EXPECT_EQ(page.pixel(texel.x * page.width(), texel.y * page.height()), engine::Color::hex(0xff0000));
+        for (const Image* each : {&page, &large}) {
+            EXPECT_EQ(each->pixel(texel.x * each->width(), texel.y * each->height()),
+                      engine::Color::hex(0xff0000));
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "tools/bake/Collectors.h"
 #include "tools/bake/core/Files.h"
 #include "tools/bake/core/Oven.h"
+#include "tools/bake/picture/Pictures.h"
 #include "tools/bake/picture/Proofs.h"
 #include "tools/bake/skeleton/Strip.h"
 #include "tools/bake/svg/Attributes.h"
@@ -85,7 +86,10 @@ Report bakeFiles(Studio& studio, const Options& options, const std::vector<std::
 bool makeSheet(Studio& studio, const Options& options) {
     const auto report = bakeFiles(studio, options, subjectsOf(options.sheet));
     std::vector<std::filesystem::path> files;
-    for (const auto& name : report.ready) files.push_back(options.output / name);
+    for (const auto& name : report.ready) {
+        // The large pictures only repeat the plain ones.
+        if (!name.starts_with(largeFileOf(""))) files.push_back(options.output / name);
+    }
     save(contactSheet(files), options.sheet.front());
     return report.errors.empty();
 }

@@ -5,7 +5,10 @@
 
 namespace bake {
 
-/// A job for every picture of the manifests.
+/// The same picture at twice the size, for dense screens, where the game looks for it.
+[[nodiscard]] std::string largeFileOf(const std::string& file);
+
+/// A job for every picture of the manifests: the plain picture and the large one.
 void collectPictures(Studio& studio, Catalog& catalog);
 
 }  // namespace bake

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 #include "engine/render/Image.h"
 #include "tools/bake/core/Error.h"
 
@@ -25,12 +27,20 @@ Rect Atlas::add(const std::string& region, const Drawing& drawing, float density
     if (std::max(width, height) > kLongestSide) fail("it is too large for a page");
     view.width = width / density;
     view.height = height / density;
-    regions_.emplace(region,
-                     Region{view, drawing.render(view, static_cast<int>(width), static_cast<int>(height))});
+    regions_.emplace(region, Region{view, &drawing,
+                                    drawing.render(view, static_cast<int>(width), static_cast<int>(height))});
     return view;
 }
 
-Atlas::Packed Atlas::pack(const std::string& pageName) const {
+void Atlas::paint(const Region& region, Image& page, engine::Vec2 place, float detail) {
+    if (detail == 1) return page.draw(region.image, place.x, place.y);
+    const auto pixels = [detail](int side) { return static_cast<int>(std::lround(side * detail)); };
+    page.draw(region.drawing->render(region.view, pixels(region.image.width()), pixels(region.image.height()),
+                                     detail),
+              place.x * detail, place.y * detail);
+}
+
+Atlas::Packed Atlas::pack(const std::string& pageName, float detail) const {
     std::vector<std::pair<std::string, Rect>> places;
     float area = 0;
     float width = 1;
@@ -53,10 +63,10 @@ Atlas::Packed Atlas::pack(const std::string& pageName) const {
     }
     if (std::max(width, height) > kLongestSide) fail("the pictures overflow one page; lower the density");
 
-    Image page(static_cast<int>(width), static_cast<int>(height));
+    Image page(static_cast<int>(std::lround(width * detail)), static_cast<int>(std::lround(height * detail)));
     nlohmann::json json{{"page", pageName}, {"size", {width, height}}, {"regions", nlohmann::json::object()}};
     for (const auto& [name, place] : places) {
-        page.draw(regions_.at(name).image, place.x, place.y);
+        paint(regions_.at(name), page, {place.x, place.y}, detail);
         json["regions"][name] = {place.x, place.y, place.width, place.height};
     }
     return {json.dump(), std::move(page)};

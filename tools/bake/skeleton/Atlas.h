@@ -19,13 +19,19 @@ public:
         std::string text;
         Image page;
     };
-    [[nodiscard]] Packed pack(const std::string& pageName) const;
+    /// The page has `detail` times the pixels of the places that the text gives, which are the same at any
+    /// detail, so that one text serves a plain page and a larger one.
+    [[nodiscard]] Packed pack(const std::string& pageName, float detail = 1) const;
 
 private:
     struct Region {
         Rect view;
+        const Drawing* drawing;
         Image image;
     };
+
+    /// At `place` on the plain page, or as far in on a page of `detail` times its pixels.
+    static void paint(const Region& region, Image& page, engine::Vec2 place, float detail);
 
     std::map<std::string, Region> regions_;
 };

@@ -1,8 +1,10 @@
 #include "tools/bake/skeleton/Skeletons.h"
 
+#include "engine/render/LargePictures.h"
 #include "engine/skeleton/SkeletonReader.h"
 #include "tools/bake/core/Error.h"
 #include "tools/bake/core/Text.h"
+#include "tools/bake/picture/Pictures.h"
 #include "tools/bake/skeleton/Atlas.h"
 #include "tools/bake/skeleton/Motion.h"
 #include "tools/bake/skeleton/Rig.h"
@@ -15,6 +17,7 @@ namespace {
 using engine::SkeletonData;
 
 constexpr double kSecondsPerPicture = 0.05;
+constexpr float kLargeScale = engine::kLargePictureScale;
 constexpr auto kCastFiles = "cast/*.xml";
 
 SkeletonData setUpAs(SkeletonData data, const engine::Pose& setup) {
@@ -81,18 +84,21 @@ Recipe planSkeleton(Studio& studio, const Element& element, const std::string& p
     const Rig rig(studio, script.rig);
     auto data = animated(rig.data, script);
     return {.key = keyOf(data, script.density),
-            .cost = kSecondsPerPicture * rig.drawings.size(),
+            .cost = kSecondsPerPicture * rig.drawings.size() * (1 + kLargeScale * kLargeScale),
             .make = [data, page, drawings = rig.drawings, density = script.density]() mutable {
-                const auto [atlas, image] = paintAttachments(data, drawings, density).pack(page);
-                return std::vector{skeletonText(data), atlas, image.encodedAs(page)};
+                const Atlas atlas = paintAttachments(data, drawings, density);
+                const auto [text, image] = atlas.pack(page);
+                return std::vector{skeletonText(data), text, image.encodedAs(page),
+                                   atlas.pack(page, kLargeScale).page.encodedAs(page)};
             }};
 }
 
 Job jobFor(Studio& studio, const Element& element) {
     const std::string name(element.required("name"));
-    return {{name + ".json", name + ".atlas", name + ".png"}, element.place(), [&studio, element, name] {
-                return planSkeleton(studio, element, name + ".png");
-            }};
+    const std::string page = name + ".png";
+    return {{name + ".json", name + ".atlas", page, largeFileOf(page)},
+            element.place(),
+            [&studio, element, page] { return planSkeleton(studio, element, page); }};
 }
 
 Element skeletonNamed(Sources& sources, std::string_view name) {
@@ -145,8 +151,9 @@ DrawingPtr drawPose(Studio& studio, Attributes& attributes) {
     const Rig rig(studio, script.rig);
     auto data = setUpAs(rig.data, Motion(rig.data).add(script.always).add(moves).poseAt(seconds));
     hideSlots(attributes, data);
-    return Drawing::deferred(keyOf(data, density),
-                             [=, drawings = rig.drawings] { return paintSetup(data, drawings, density); });
+    return Drawing::deferred(keyOf(data, density), [=, drawings = rig.drawings](float detail) {
+        return paintSetup(data, drawings, density * detail);
+    });
 }
 
 void collectSkeletons(Studio& studio, Catalog& catalog) {

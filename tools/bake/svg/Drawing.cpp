@@ -3,6 +3,8 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 #include "tools/bake/core/Error.h"
 #include "tools/bake/core/Text.h"
@@ -60,6 +62,27 @@ std::string imageElement(const Drawing::Bitmap& bitmap) {
 
 }  // namespace
 
+class Drawing::Painting {
+public:
+    explicit Painting(std::function<Bitmap(float)> paint) : paint_(std::move(paint)) {}
+
+    [[nodiscard]] const std::string& textAt(float detail) {
+        std::unique_lock lock(mutex_);
+        auto& text = texts_[detail];
+        if (!text.valid()) {
+            const auto paint = [this, detail] { return imageElement(paint_(detail)); };
+            text = std::async(std::launch::deferred, paint).share();
+        }
+        lock.unlock();
+        return text.get();
+    }
+
+private:
+    std::function<Bitmap(float)> paint_;
+    std::mutex mutex_;
+    std::map<float, std::shared_future<std::string>> texts_;
+};
+
 std::string Markup::refer(const DrawingPtr& part) {
     parts.insert(part);
     weight += part->weight();
@@ -98,15 +121,15 @@ DrawingPtr Drawing::cropped(const DrawingPtr& content, const Rect& view, engine:
 }
 
 DrawingPtr Drawing::flattened(const DrawingPtr& content, const Rect& box) {
-    return deferred(hashOf(textOf(box), content->hash()), [content, box] {
-        return Bitmap{content->render(box, static_cast<int>(box.width), static_cast<int>(box.height)), box};
+    return deferred(hashOf(textOf(box), content->hash()), [content, box](float detail) {
+        const auto pixels = [detail](float side) { return static_cast<int>(std::lround(side * detail)); };
+        return Bitmap{content->render(box, pixels(box.width), pixels(box.height), detail), box};
     });
 }
 
-DrawingPtr Drawing::deferred(std::uint64_t key, std::function<Bitmap()> paint) {
+DrawingPtr Drawing::deferred(std::uint64_t key, std::function<Bitmap(float detail)> paint) {
     auto drawing = std::make_shared<Drawing>(Markup{std::to_string(key)}, std::nullopt);
-    drawing->deferredText_ =
-        std::async(std::launch::deferred, [paint = std::move(paint)] { return imageElement(paint()); });
+    drawing->painting_ = std::make_shared<Painting>(std::move(paint));
     return drawing;
 }
 
@@ -119,17 +142,17 @@ std::string Drawing::id() const {
     return fmt::format("d{:x}", hash_);
 }
 
-std::string Drawing::document(const Rect& view, int width, int height) const {
+std::string Drawing::document(const Rect& view, int width, int height, float detail) const {
     std::string definitions;
     std::set<std::uint64_t> defined;
-    define(definitions, defined);
+    define(definitions, defined, detail);
     return fmt::format(kDocument, width, height, textOf(view), definitions, kPage.width, kPage.height, id());
 }
 
-void Drawing::define(std::string& definitions, std::set<std::uint64_t>& defined) const {
+void Drawing::define(std::string& definitions, std::set<std::uint64_t>& defined, float detail) const {
     if (!defined.insert(hash_).second) return;
-    for (const auto& part : markup_.parts) part->define(definitions, defined);
-    const std::string_view text = deferredText_.valid() ? deferredText_.get() : markup_.text;
+    for (const auto& part : markup_.parts) part->define(definitions, defined, detail);
+    const std::string_view text = painting_ ? painting_->textAt(detail) : std::string_view(markup_.text);
     const auto nameEnd = text.find_first_of(" />");
     definitions += fmt::format("{} id=\"{}\"{}{}\n", text.substr(0, nameEnd), id(), fitTransform(),
                                text.substr(nameEnd));
@@ -145,9 +168,9 @@ std::string Drawing::fitTransform() const {
                        -bounds.centre().x, -bounds.centre().y);
 }
 
-Image Drawing::render(const Rect& view, int width, int height) const {
+Image Drawing::render(const Rect& view, int width, int height, float detail) const {
     Image image(width, height);
-    paint(document(view, width, height), image);
+    paint(document(view, width, height, detail), image);
     return image;
 }
 

@@ -50,10 +50,11 @@ public:
     [[nodiscard]] static DrawingPtr fitted(const DrawingPtr& content, const Rect& box);
     /// What `content` shows within `view`, scaled to `size` and centred on (0, 0).
     [[nodiscard]] static DrawingPtr cropped(const DrawingPtr& content, const Rect& view, engine::Size size);
-    /// What `content` shows within `box`, as a bitmap of one pixel to a unit.
+    /// What `content` shows within `box`, as a bitmap of one pixel to a unit at detail 1.
     [[nodiscard]] static DrawingPtr flattened(const DrawingPtr& content, const Rect& box);
-    /// A bitmap that is painted when first rendered. `key` is a hash of all that it depends on.
-    [[nodiscard]] static DrawingPtr deferred(std::uint64_t key, std::function<Bitmap()> paint);
+    /// A bitmap that is painted when first rendered at a detail, with that many times its pixels.
+    /// `key` is a hash of all that it depends on.
+    [[nodiscard]] static DrawingPtr deferred(std::uint64_t key, std::function<Bitmap(float detail)> paint);
 
     Drawing(Markup element, std::optional<Rect> fitBox);
 
@@ -61,15 +62,19 @@ public:
     [[nodiscard]] std::string id() const;
     [[nodiscard]] double weight() const { return markup_.weight; }
 
-    /// The part of the drawing within `view`, stretched over that many pixels.
-    [[nodiscard]] Image render(const Rect& view, int width, int height) const;
+    /// The part of the drawing within `view`, stretched over that many pixels. The bitmaps within it have
+    /// `detail` times the pixels that they have in a picture of the plain size.
+    [[nodiscard]] Image render(const Rect& view, int width, int height, float detail = 1) const;
     /// The box around what is visibly painted, to about 1/400 of its size; empty when nothing is.
     [[nodiscard]] Rect paintedBounds() const;
     /// A self-contained SVG file.
-    [[nodiscard]] std::string document(const Rect& view, int width, int height) const;
+    [[nodiscard]] std::string document(const Rect& view, int width, int height, float detail = 1) const;
 
 private:
-    void define(std::string& definitions, std::set<std::uint64_t>& defined) const;
+    /// The bitmap of a deferred drawing, painted once for each detail.
+    class Painting;
+
+    void define(std::string& definitions, std::set<std::uint64_t>& defined, float detail) const;
     [[nodiscard]] std::string fitTransform() const;
     [[nodiscard]] Rect measure() const;
     [[nodiscard]] Rect paintedWithin(const Rect& view, std::uint8_t faintest) const;
@@ -78,7 +83,7 @@ private:
     std::optional<Rect> fitBox_;
     std::uint64_t hash_;
     /// Stands in for the markup's text in a deferred drawing.
-    std::shared_future<std::string> deferredText_;
+    std::shared_ptr<Painting> painting_;
     mutable std::mutex boundsMutex_;
     mutable std::optional<Rect> bounds_;
 };

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-Canvas::Canvas(int width, int height)
-    : texture_(std::make_shared<Texture>(width, height)),
+Canvas::Canvas(Size size, float scale)
+    : texture_(std::make_shared<Texture>(size, scale)),
       framebuffer_(glGenFramebuffers, glDeleteFramebuffers) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->glName(), 0);

@@ -7,7 +7,8 @@ namespace engine {
 /// A texture that the renderer can draw into.
 class Canvas {
 public:
-    Canvas(int width, int height);
+    /// `scale` pixels to a point, as in its texture.
+    Canvas(Size size, float scale);
 
     [[nodiscard]] const TexturePtr& texture() const { return texture_; }
     /// The box around all that was drawn since the last clearing, y up. The rest is transparent.

@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -63,7 +65,9 @@ void Renderer::setTarget(const std::shared_ptr<Canvas>& canvas) {
     flush();
     canvas_ = canvas;
     const Size size = canvas->texture()->size();
-    viewport_ = {0, 0, static_cast<int>(size.width), static_cast<int>(size.height)};
+    const Size pixels = size.scaled(canvas->texture()->scale());
+    viewport_ = {0, 0, static_cast<int>(std::lround(pixels.width)),
+                 static_cast<int>(std::lround(pixels.height))};
     visible_ = Rect::of(size);
     // Upside down, so that the top row comes first as in every other texture.
     projection_ = Transform::of({-1, 1}, 0, {2 / size.width, -2 / size.height});

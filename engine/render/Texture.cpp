@@ -4,6 +4,7 @@
 #include <GLES2/gl2ext.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <ranges>
 
@@ -64,36 +65,39 @@ std::vector<Rect> partsWorthDrawing(const Image& image, const Rect& box) {
 
 }  // namespace
 
-Texture::Texture(std::string name, const Image& image)
+Texture::Texture(std::string name, const Image& image, float scale)
     : name_(std::move(name)),
-      size_(Size::of(image.width(), image.height())),
-      stored_(paintedPart(image)),
-      parts_(partsWorthDrawing(image, stored_)),
+      scale_(scale),
+      size_(Size::of(image.width(), image.height()).scaled(1 / scale)),
       opaque_(std::ranges::all_of(image.pixels(), [](Color pixel) { return pixel.a == kOpaque; })),
       handle_(glGenTextures, glDeleteTextures) {
-    if (stored_.empty()) return;
-    const bool narrower = stored_.width < size_.width;
+    const Rect stored = paintedPart(image);
+    stored_ = stored.scaled(1 / scale);
+    for (const Rect& part : partsWorthDrawing(image, stored)) parts_.push_back(part.scaled(1 / scale));
+    if (stored.empty()) return;
+    const bool narrower = stored.width < static_cast<float>(image.width());
     if (narrower) glPixelStorei(GL_UNPACK_ROW_LENGTH_EXT, image.width());
-    upload(&image.row(static_cast<int>(stored_.y))[static_cast<int>(stored_.x)]);
+    upload(&image.row(static_cast<int>(stored.y))[static_cast<int>(stored.x)], stored);
     if (narrower) glPixelStorei(GL_UNPACK_ROW_LENGTH_EXT, 0);
 }
 
-Texture::Texture(int width, int height)
-    : size_(Size::of(width, height)),
+Texture::Texture(Size size, float scale)
+    : scale_(scale),
+      size_(size),
       stored_(Rect::of(size_)),
       parts_{stored_},
       handle_(glGenTextures, glDeleteTextures) {
-    upload(nullptr);
+    upload(nullptr, stored_.scaled(scale));
 }
 
-void Texture::upload(const Color* pixels) const {
+void Texture::upload(const Color* pixels, const Rect& stored) const {
     glBindTexture(GL_TEXTURE_2D, glName());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<int>(stored_.width), static_cast<int>(stored_.height),
-                 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<int>(std::lround(stored.width)),
+                 static_cast<int>(std::lround(stored.height)), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 }  // namespace engine

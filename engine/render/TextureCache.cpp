@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/platform/Log.h"
@@ -10,11 +11,21 @@ namespace {
 /// Large enough that a button which lost its picture can still be tapped.
 constexpr int kStandInSide = 64;
 
+std::string contentsOf(const std::filesystem::path& path) {
+    std::optional<std::string> bytes = readFile(path);
+    if (!bytes) throw std::runtime_error("no such file, or it cannot be read");
+    return std::move(*bytes);
+}
+
 }  // namespace
 
+float TextureCache::scaleFor(float density) {
+    return density >= std::sqrt(kLargePictureScale) ? kLargePictureScale : 1;
+}
+
 TexturePtr TextureCache::get(const std::string& file) {
-    TexturePtr& texture = textures_[file];
-    if (!texture) texture = std::make_shared<Texture>(file, load(file));
+    std::shared_ptr<Texture>& texture = textures_[file];
+    if (!texture) texture = std::make_shared<Texture>(load(file));
     return texture;
 }
 
@@ -22,14 +33,38 @@ void TextureCache::dropUnused() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
-const Image& TextureCache::load(const std::string& file) {
+void TextureCache::setScale(float scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
+    for (auto& [file, texture] : textures_) *texture = load(file);
+}
+
+Texture TextureCache::load(const std::string& file) {
+    if (scale_ != 1 && decodeLarge(file)) return {file, decoded_, scale_};
+    decodePlain(file);
+    return {file, decoded_};
+}
+
+// Beside the plain picture, so that one put in the writable directory brings its own large one.
+bool TextureCache::decodeLarge(const std::string& file) {
+    const std::filesystem::path plain = files_.locate(file);
+    if (plain.empty()) return false;
+    try {
+        decoded_.load(contentsOf(plain.parent_path() / kLargePictureFolder / plain.filename()));
+        return true;
+    } catch (const std::runtime_error& error) {
+        logError("cannot load the large picture of {}, so the plain one stands in: {}", file, error.what());
+        return false;
+    }
+}
+
+void TextureCache::decodePlain(const std::string& file) {
     try {
         decoded_.load(files_.read(file));
     } catch (const std::runtime_error& error) {
         logError("cannot load the picture {}: {}", file, error.what());
         decoded_ = Image(kStandInSide, kStandInSide, kWhite);
     }
-    return decoded_;
 }
 
 }  // namespace engine

@@ -45,6 +45,11 @@ void Director::openView(const std::string& title) {
     windowSize_ = Size::of(viewport.width, viewport.height);
 }
 
+void Director::setDesignResolution(Size size) {
+    windowSize_ = size;
+    if (view_) matchPicturesToView();
+}
+
 float Director::pixelDensity() const {
     const Viewport viewport = view_->viewport();
     const Size pixels = Size::of(viewport.width, viewport.height);
@@ -73,9 +78,18 @@ void Director::update(double seconds) {
 }
 
 void Director::draw() {
+    matchPicturesToView();
     renderer_->beginFrame(view_->viewport(), windowSize_);
     if (scene_) scene_->render(*renderer_, {});
     renderer_->flush();
+}
+
+// What the renderer holds was measured on the textures as they are.
+void Director::matchPicturesToView() {
+    const float scale = TextureCache::scaleFor(pixelDensity());
+    if (scale == textures_.scale()) return;
+    renderer_->flush();
+    textures_.setScale(scale);
 }
 
 void Director::enterNextScene() {

@@ -41,7 +41,7 @@ public:
     /// The size in points that scenes are laid out in; the view's pixels until a design resolution is set.
     [[nodiscard]] Size windowSize() const { return windowSize_; }
     /// Stretches `size` over the whole view, each axis on its own.
-    void setDesignResolution(Size size) { windowSize_ = size; }
+    void setDesignResolution(Size size);
     /// The view's pixels to a point, along the axis that has more.
     [[nodiscard]] float pixelDensity() const;
 
@@ -69,6 +69,8 @@ public:
 
 private:
     void enterNextScene();
+    /// Takes the set of pictures that suits the view as it is now, however it was resized.
+    void matchPicturesToView();
 
     // In the order they depend on each other: the view outlives every GL object, the services every node.
     Platform platform_;

@@ -1,5 +1,7 @@
 #include "engine/scene/RenderTexture.h"
 
+#include <cmath>
+
 #include "engine/platform/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -7,7 +9,8 @@
 namespace engine {
 
 RenderTexture::RenderTexture(Size size)
-    : canvas_(std::make_shared<Canvas>(static_cast<int>(size.width), static_cast<int>(size.height))) {
+    : canvas_(std::make_shared<Canvas>(Size{std::floor(size.width), std::floor(size.height)},
+                                       director().textures().scale())) {
     setContentSize(canvas_->texture()->size());
     setAnchor(kAnchorCentre);
 }

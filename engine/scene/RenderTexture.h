@@ -11,7 +11,7 @@ public:
     using SavedCallback = std::function<void(RenderTexture*, const std::string& path)>;
     using FailedCallback = std::function<void(const std::string& reason)>;
 
-    /// `size` is cut to whole points.
+    /// `size` is cut to whole points. It holds as many pixels to a point as the pictures do.
     explicit RenderTexture(Size size);
 
     [[nodiscard]] static RenderTexture* create(Size size) { return make<RenderTexture>(size); }

@@ -149,4 +149,63 @@ TEST_F(Drawing, AMissingPictureIsOneErrorAndAWhiteStandIn) {
     EXPECT_THAT(game.errors(), ElementsAre(HasSubstr("nowhere.png")));
 }
 
+/// A view of twice the density of the layout, as on a dense screen.
+class DenseDrawing : public EngineTest {
+protected:
+    DenseDrawing() : EngineTest({.width = 1536, .height = 2048, .echoErrors = false}) {
+        std::filesystem::create_directory(pathOf(kLargePictureFolder));
+    }
+
+    /// A red picture of 8 points, and a large one of 16 pixels, green on the left and blue on the right.
+    static Sprite* pair(const std::string& name, Vec2 position) {
+        Image large(16, 16, kBlue);
+        for (int y = 0; y < 16; ++y) std::ranges::fill(large.row(y).first(8), kGreen);
+        EXPECT_TRUE(large.savePng(pathOf(kLargePictureFolder) / name));
+        return square(kRed, 8, position, name);
+    }
+};
+
+TEST(PictureSets, TheNearerInProportionSuitsTheView) {
+    const std::pair<float, float> cases[] = {{0.5f, 1}, {1, 1}, {1.4f, 1}, {1.45f, 2}, {2, 2}, {3, 2}};
+    for (const auto& [density, scale] : cases) EXPECT_EQ(TextureCache::scaleFor(density), scale) << density;
+}
+
+TEST_F(DenseDrawing, PicturesComeFromTheLargeSetAtTheirPlainSize) {
+    Sprite* sprite = scene->addChild(pair("p.png", {100.5f, 100}));
+    EXPECT_EQ(sprite->contentSize(), (Size{8, 8}));
+    EXPECT_EQ(game.colorAt({100.25f, 100}), kGreen);
+    EXPECT_EQ(game.colorAt({100.75f, 100}), kBlue);
+
+    // The view shows twice as many points, as in a window made larger on a plain screen.
+    director().setDesignResolution({1536, 2048});
+    EXPECT_EQ(game.colorAt({100.5f, 100}), kRed);
+    director().setDesignResolution({768, 1024});
+    EXPECT_EQ(game.colorAt({100.25f, 100}), kGreen);
+    EXPECT_EQ(sprite->contentSize(), (Size{8, 8}));
+    EXPECT_THAT(game.errors(), testing::IsEmpty());
+}
+
+TEST_F(DenseDrawing, AMissingOrDamagedLargePictureLeavesThePlainOneWithOneError) {
+    write(std::string(kLargePictureFolder) + "/damaged.png", "not a picture");
+    for (const char* name : {"missing.png", "damaged.png"}) {
+        scene->addChild(square(kRed, 8, {100, 100}, name));
+        EXPECT_EQ(game.colorAt({100, 100}), kRed) << name;
+    }
+    EXPECT_THAT(game.errors(), ElementsAre(HasSubstr("missing.png"), HasSubstr("damaged.png")));
+}
+
+TEST_F(DenseDrawing, ARenderTextureHoldsAsManyPixelsAsTheView) {
+    RenderTexture* paint = scene->addChild(RenderTexture::create({768, 1024}));
+    paint->setPosition({384, 512});
+    paint->capture(*pair("p.png", {100.5f, 100}));
+    EXPECT_EQ(game.colorAt({100.25f, 100}), kGreen);
+    EXPECT_EQ(game.colorAt({100.75f, 100}), kBlue);
+
+    std::filesystem::path saved;
+    paint->saveToFile("shared.png", [&](RenderTexture*, const std::string& path) { saved = path; });
+    const Image picture = Image::decode(engine::readFile(saved).value_or(""));
+    EXPECT_EQ(picture.width(), 1536);
+    EXPECT_EQ(picture.height(), 2048);
+}
+
 }  // namespace

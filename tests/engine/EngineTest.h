@@ -8,7 +8,7 @@
 /// An empty scene in a running engine, and a way to make small pictures for it.
 class EngineTest : public testing::Test {
 protected:
-    EngineTest() {
+    explicit EngineTest(playtest::Options options = {.echoErrors = false}) : game(std::move(options)) {
         engine::director().replaceScene(scene);
         game.step();
     }
@@ -22,8 +22,9 @@ protected:
     }
 
     /// A square sprite of one premultiplied colour, with no parent.
-    static engine::Sprite* square(engine::Color color, int side, engine::Vec2 position) {
-        const std::string name = fmt::format("{}-{}-{}-{}-{}.png", color.r, color.g, color.b, color.a, side);
+    static engine::Sprite* square(engine::Color color, int side, engine::Vec2 position,
+                                  std::string name = "") {
+        if (name.empty()) name = fmt::format("{}-{}-{}-{}-{}.png", color.r, color.g, color.b, color.a, side);
         EXPECT_TRUE(engine::Image(side, side, color).savePng(pathOf(name)));
         engine::Sprite* sprite = engine::Sprite::create(name);
         sprite->setPosition(position);
@@ -34,6 +35,6 @@ protected:
     static constexpr engine::Color kGreen{0, 255, 0};
     static constexpr engine::Color kBlue{0, 0, 255};
 
-    Player game{{.echoErrors = false}};
+    Player game;
     engine::Scene* scene = engine::Scene::create();
 };

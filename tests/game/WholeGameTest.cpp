@@ -53,7 +53,9 @@ protected:
         });
     }
 };
-ON_BOTH_SCREENS(WholeGame);
+// On a dense screen every picture comes from the large set, and none may be missing.
+INSTANTIATE_TEST_SUITE_P(On, WholeGame, testing::Values(Screen::Tablet, Screen::Tall, Screen::Dense),
+                         testing::PrintToStringParamName());
 
 TEST_P(WholeGame, FromTheSplashThroughAllThirteenLevelsByTouchesAlone) {
     game.wait(2);

@@ -1,16 +1,23 @@
 #include "tests/support/GameTest.h"
 
 #include <algorithm>
+#include <array>
 
 using namespace engine;
 using playtest::NodeInfo;
 
 playtest::Options optionsFor(Screen screen) {
-    return {.width = screen == Screen::Tall ? 576 : 768, .height = 1024};
+    switch (screen) {
+        case Screen::Tablet: return {.width = 768, .height = 1024};
+        case Screen::Tall: return {.width = 576, .height = 1024};
+        case Screen::Dense: return {.width = 1536, .height = 2048};
+    }
+    return {};
 }
 
 void PrintTo(Screen screen, std::ostream* out) {
-    *out << (screen == Screen::Tall ? "Tall" : "Tablet");
+    constexpr std::array kNames{"Tablet", "Tall", "Dense"};
+    *out << kNames.at(static_cast<std::size_t>(screen));
 }
 
 int difference(Color first, Color second) {

@@ -4,8 +4,8 @@
 
 #include "tools/playtest/Game.h"
 
-/// The two screen shapes that everything must work on.
-enum class Screen { Tablet, Tall };
+/// The two screen shapes that everything must work on, and the first at twice the density.
+enum class Screen { Tablet, Tall, Dense };
 
 [[nodiscard]] playtest::Options optionsFor(Screen screen);
 

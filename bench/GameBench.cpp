@@ -81,9 +81,15 @@ void playAllLevels(Player& player) {
     }
 }
 
-// First, while the process has done nothing else.
+/// Lets a peak be measured afresh after another.
+void forgetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// First, while the process has done nothing else; in a window of the plain size, and of twice the density.
 void memoryOverAllLevels(benchmark::State& state) {
-    Player player;
+    forgetPeakMemory();
+    Player player({.width = static_cast<int>(state.range(0)), .height = static_cast<int>(state.range(1))});
     player.wait(2);
     player.tap("Play.png", 1);
     for ([[maybe_unused]] auto once : state) {
@@ -94,7 +100,11 @@ void memoryOverAllLevels(benchmark::State& state) {
         state.counters["second_time_percent"] = (memory("VmHWM:") / first - 1) * 100;
     }
 }
-BENCHMARK(memoryOverAllLevels)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(memoryOverAllLevels)
+    ->Args({768, 1024})
+    ->Args({1536, 2048})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 // From starting a program to its first frame, which it even saves.
 void launch(benchmark::State& state) {

@@ -3,6 +3,7 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
+#include <array>
 
 #include "engine/render/Image.h"
 #include "tools/bake/core/Files.h"
@@ -20,6 +21,18 @@ std::uint32_t packed(engine::Color pixel) {
 
 engine::Color unpacked(std::uint32_t argb) {
     return engine::Color::hex(argb).withAlpha(argb >> kAlphaShift);
+}
+
+/// Of each channel, rounded.
+std::uint32_t meanOf(const std::array<std::uint32_t, 4>& pixels) {
+    constexpr int kChannelBits = 8;
+    std::uint32_t mean = 0;
+    for (int shift = 0; shift < 4 * kChannelBits; shift += kChannelBits) {
+        std::uint32_t sum = 2;
+        for (const std::uint32_t pixel : pixels) sum += pixel >> shift & 0xff;
+        mean |= sum / 4 << shift;
+    }
+    return mean;
 }
 
 }  // namespace
@@ -74,6 +87,22 @@ void Image::draw(const Image& other, double x, double y, double scale) {
     cairo_scale(pen.get(), scale, scale);
     cairo_set_source_surface(pen.get(), other.surface_.get(), 0, 0);
     cairo_paint(pen.get());
+}
+
+Image Image::halved() const {
+    Image half(width() / 2, height() / 2);
+    cairo_surface_flush(surface_.get());
+    const auto out = half.words();
+    for (int y = 0; y < half.height(); ++y) {
+        const auto above = row(2 * y);
+        const auto below = row(2 * y + 1);
+        for (int x = 0; x < half.width(); ++x) {
+            out[static_cast<std::size_t>(y) * half.width() + x] =
+                meanOf({above[2 * x], above[2 * x + 1], below[2 * x], below[2 * x + 1]});
+        }
+    }
+    cairo_surface_mark_dirty(half.surface_.get());
+    return half;
 }
 
 void Image::underlay(engine::Color ground) {

@@ -33,6 +33,8 @@ public:
     void draw(const Image& other, double x, double y, double scale = 1);
     /// Fills whatever is not opaque from behind.
     void underlay(engine::Color ground);
+    /// Half the size, each pixel the mean of the four it stands for.
+    [[nodiscard]] Image halved() const;
 
     /// A JPEG for a name that ends in ".jpg", otherwise a PNG.
     [[nodiscard]] Bytes encodedAs(const std::filesystem::path& name) const;

@@ -22,18 +22,20 @@ Image renderWithBleed(const Row& row, const Drawing& drawing, float scale) {
     return image;
 }
 
+// The plain picture is the large one halved: drawing it again would cost as much again, for small ones more.
 std::vector<Bytes> paint(const Row& row, const Drawing& drawing) {
-    const auto image = renderWithBleed(row, drawing, 1);
-    if (!row.mayBeEmpty && image.paintedBounds().empty()) {
+    const auto large = renderWithBleed(row, drawing, kLargeScale);
+    const auto plain = large.halved();
+    if (!row.mayBeEmpty && plain.paintedBounds().empty()) {
         fail(R"(the picture is empty; check its "at" or "view", or say empty="yes")");
     }
-    return {image.encodedAs(row.file), renderWithBleed(row, drawing, kLargeScale).encodedAs(row.file)};
+    return {plain.encodedAs(row.file), large.encodedAs(row.file)};
 }
 
 Recipe planPicture(Studio& studio, const Row& row) {
     const auto drawing = studio.draw(row);
     const auto framed = Drawing::cropped(drawing, row.view, row.size);
-    const double pixels = row.size.width * row.size.height * (1 + kLargeScale * kLargeScale);
+    const double pixels = row.size.width * row.size.height * kLargeScale * kLargeScale;
     return {.key = hashOf(row.mayBeEmpty ? "empty" : "", framed->hash()),
             .cost = drawing->weight() * kSecondsPerElement + pixels * kSecondsPerPixel,
             .make = [&row, drawing] { return paint(row, *drawing); }};

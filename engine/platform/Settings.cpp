@@ -1,5 +1,7 @@
 #include "engine/platform/Settings.h"
 
+#include <glib.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -30,38 +32,18 @@ json toJson(double number) {
     return whole == number ? json(whole) : json(number);
 }
 
-/// How long the UTF-8 sequence is that `lead` starts; 0 for a byte that starts none.
-std::size_t sequenceLength(unsigned lead) {
-    if (lead < 0x80) return 1;
-    if (lead < 0xC2) return 0;
-    if (lead < 0xE0) return 2;
-    return lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
-}
-
-/// The length of the UTF-8 sequence at the front of `text`; 0 when it is broken, overlong, a surrogate or
-/// past U+10FFFF.
-std::size_t sequenceAt(std::string_view text) {
-    const auto byte = [text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    const std::size_t length = sequenceLength(byte(0));
-    if (length == 0 || length > text.size()) return 0;
-    for (std::size_t at = 1; at < length; ++at) {
-        if ((byte(at) & 0xC0) != 0x80) return 0;
-    }
-    const unsigned lead = byte(0);
-    const unsigned second = length > 1 ? byte(1) : 0x80;
-    const bool outOfRange = (lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
-                            (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F);
-    return outOfRange ? 0 : length;
-}
-
+/// `text` with each byte that is not part of valid UTF-8 replaced.
 std::string withBrokenUtf8Replaced(std::string_view text, std::string_view replacement) {
     std::string replaced;
-    while (!text.empty()) {
-        const std::size_t length = sequenceAt(text);
-        replaced.append(length > 0 ? text.substr(0, length) : replacement);
-        text.remove_prefix(std::max<std::size_t>(length, 1));
+    for (;;) {
+        const char* validEnd = nullptr;
+        g_utf8_validate_len(text.data(), text.size(), &validEnd);
+        replaced.append(text.data(), validEnd);
+        text.remove_prefix(static_cast<std::size_t>(validEnd - text.data()));
+        if (text.empty()) return replaced;
+        replaced.append(replacement);
+        text.remove_prefix(1);
     }
-    return replaced;
 }
 
 using Value = std::variant<double, std::string>;

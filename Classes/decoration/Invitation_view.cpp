@@ -89,7 +89,8 @@ bool Invitation_view::onTouchBegan(Touch* touch, Event*) {
     }
     // The first finger holds the sticker, which others may join, or the pen, which draws for it alone.
     if (touchMode != TouchMode::Nothing && !isHolding()) takeHold(*touch);
-    stickers.collect(*touch, touchPoint);
+    // A finger that lands on a sticker while another holds the pen only taps it, and ends no stroke.
+    if (holds(*touch)) stickers.collect(*touch, touchPoint);
     return true;
 }
 

@@ -112,14 +112,23 @@ TEST_P(InvitationOnScreen, InkStaysOnTheCardAndTheEraserRemovesIt) {
     EXPECT_EQ(game.colorAt(onCard), paper) << "paging drops the pen";
 }
 
+// Another finger may scribble on the card or tap the sticker; neither draws, nor ends the first one's stroke.
 TEST_P(InvitationOnScreen, ThePenDrawsUnderTheFingerThatHoldsItAlone) {
+    constexpr Color kGreen{83, 206, 42};
     openInvitation(game);
+    openInvitationCategory(game, 2);
+    chooseThumb(game, "invitation_sticker_thumb1.png");
     openInvitationCategory(game, 4);
     chooseThumb(game, "invitation_pen_thumb4.png");
     const float top = game.find("invitation_Car1.png").box.top();
     const Vec2 held{300, top - 60};
     const Vec2 other{300, top - 150};
     const Color paper = game.colorAt(other);
+    const auto penCursorIsAt = [this](Vec2 finger) {
+        return std::ranges::any_of(game.all("invitation_pen_thumb4.png"), [finger](const NodeInfo& node) {
+            return node.tag == -1 && node.visible && node.box.contains(finger);
+        });
+    };
 
     game.down(0, held - Vec2{50, 0});
     game.down(1, other - Vec2{50, 0});
@@ -128,10 +137,15 @@ TEST_P(InvitationOnScreen, ThePenDrawsUnderTheFingerThatHoldsItAlone) {
         game.move(0, held + Vec2{x, 0});
     }
     game.up(1);
-    game.move(0, held + Vec2{50, 0});
+    game.down(2, kCentre);
+    game.up(2);
+    for (const float x : {50.0f, 100.0f}) game.move(0, held + Vec2{x, 0});
+    EXPECT_TRUE(penCursorIsAt(held + Vec2{100, 0}));
     game.up(0);
-    EXPECT_LE(difference(game.colorAt(held), {83, 206, 42}), 2);
+    for (const float x : {0.0f, 75.0f})
+        EXPECT_LE(difference(game.colorAt(held + Vec2{x, 0}), kGreen), 2) << x;
     EXPECT_EQ(game.colorAt(other), paper);
+    EXPECT_EQ(game.centreOf(kSticker), kCentre);
 }
 
 TEST_P(InvitationOnScreen, TheTextsFitEveryCard) {

@@ -121,8 +121,8 @@ void Mackup::addHandTools() {
 }
 
 bool Mackup::onTouchBegan(Touch* touch, Event*) {
-    panelTouchPoint = panelLayer->fromWindow(touch->location);
-    if (!isHolding()) takeTool(*touch);
+    const Vec2 panelTouchPoint = panelTouchPoints[touch->id] = panelLayer->fromWindow(touch->location);
+    if (!isHolding()) takeTool(*touch, panelTouchPoint);
     const auto turn = panelLayer->pages.turnAt(panelTouchPoint);
     if (turn && !panelLayer->isHidden()) turnPanelPage(*turn);
     return true;
@@ -133,6 +133,7 @@ void Mackup::onTouchMoved(Touch* touch, Event*) {
 }
 
 void Mackup::onTouchEnded(Touch* touch, Event*) {
+    const auto start = panelTouchPoints.extract(touch->id);
     endPoint = touchPoint;
     logPoint(bride->worn(Lipstick)->position());
     if (isHitWhileIdle(panelToggle, endPoint)) return togglePanel();
@@ -142,7 +143,14 @@ void Mackup::onTouchEnded(Touch* touch, Event*) {
         return;
     }
     if (arePageArrowsIdle() && tapPageArrow()) return;
-    if (!tapIcon()) tapThumbnail(*touch);
+    // A touch cancelled when touch went off has no start left, and opens no icon.
+    if (start && tapIcon(start.mapped())) return;
+    tapThumbnail(*touch);
+}
+
+void Mackup::onTouchCancelled(Touch* touch, Event*) {
+    panelTouchPoints.erase(touch->id);
+    if (holds(*touch)) releaseTool();
 }
 
 void Mackup::togglePanel() {
@@ -168,7 +176,7 @@ void Mackup::openPanelPage(float entranceX) {
     panelLayer->pages.enterFrom(entranceX);
 }
 
-bool Mackup::tapIcon() {
+bool Mackup::tapIcon(Vec2 panelTouchPoint) {
     const int tapped = panelLayer->categoryAt(panelTouchPoint, category);
     if (tapped == None) return false;
     StopEffect();
@@ -264,12 +272,12 @@ void Mackup::StopEffect() {
 
 // A tool left in the hand by a touch that ended on the toggle goes to the next finger, unless that takes
 // another.
-void Mackup::takeTool(const Touch& touch) {
-    pickUpTool();
+void Mackup::takeTool(const Touch& touch, Vec2 panelTouchPoint) {
+    pickUpTool(panelTouchPoint);
     if (toolInHand) takeHold(touch);
 }
 
-void Mackup::pickUpTool() {
+void Mackup::pickUpTool(Vec2 panelTouchPoint) {
     for (const Tool& tool : kTools) {
         Sprite* inPanel = panelLayer->*tool.inPanel;
         if (inPanel->tag() != Armed || !inPanel->contains(panelTouchPoint)) continue;

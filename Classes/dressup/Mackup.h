@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "Classes/dressup/BrideCloseUp.h"
 #include "Classes/dressup/CategoryPanel.h"
 #include "Classes/dressup/SidePanelLevel.h"
@@ -19,16 +21,14 @@ private:
     bool onTouchBegan(engine::Touch* touch, engine::Event*) override;
     void onTouchMoved(engine::Touch* touch, engine::Event*) override;
     void onTouchEnded(engine::Touch* touch, engine::Event*) override;
-    void onTouchCancelled(engine::Touch* touch, engine::Event*) override {
-        if (holds(*touch)) releaseTool();
-    }
+    void onTouchCancelled(engine::Touch* touch, engine::Event*) override;
 
     void togglePanel();
     void turnPanelPage(PanelPages::Turn turn);
     void Next_Tap() { openPanelPage(PanelPages::kRightWing); }
     void Prev_Tap() { openPanelPage(PanelPages::kLeftWing); }
     void openPanelPage(float entranceX);
-    bool tapIcon();
+    bool tapIcon(engine::Vec2 panelTouchPoint);
 
     [[nodiscard]] std::vector<engine::Vec2> starTargets() const override;
     [[nodiscard]] std::vector<engine::Vec2> earlobes(float inset) const;
@@ -43,8 +43,8 @@ private:
     void armTool(const Tool& tool);
     /// Disarms the three tools.
     void StopEffect();
-    void takeTool(const engine::Touch& touch);
-    void pickUpTool();
+    void takeTool(const engine::Touch& touch, engine::Vec2 panelTouchPoint);
+    void pickUpTool(engine::Vec2 panelTouchPoint);
     void paint(const Stroke& stroke);
     void releaseTool();
 
@@ -52,7 +52,10 @@ private:
     BrideCloseUp* bride = nullptr;
     CategoryPanel* panelLayer = nullptr;
     engine::Sprite* panelToggle = nullptr;
-    engine::Vec2 panelTouchPoint;  ///< Where the latest touch began, in the bottom panel's coordinates.
+    /// Where each touch that is down began, in the bottom panel's coordinates, by id: a touch counts for the
+    /// icon where it began, whatever other fingers have done since. A touch that ends while touch is off goes
+    /// unheard, and the next touch of its finger writes over what it left.
+    std::map<int, engine::Vec2> panelTouchPoints;
 
     engine::Sprite* blushTool = nullptr;
     engine::Sprite* eyeShadowTool = nullptr;

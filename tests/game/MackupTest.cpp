@@ -171,6 +171,24 @@ TEST_P(MackupTest, AToolLiftedOnTheToggleGoesWithTheNextTouch) {
     EXPECT_EQ(colourAt(kBlusher.right), otherCheek) << "that touch's lift did not put it down";
 }
 
+// Whatever another finger does meanwhile.
+TEST_P(MackupTest, AnIconOpensForTheTouchThatBeganOnIt) {
+    const Vec2 face{384, 600};
+    game.down(1, game.centreOf("Panel_Eyeball.png"));
+    game.down(0, face);
+    game.up(1);
+    game.wait(1);
+    EXPECT_TRUE(game.sees("Mackup_Thumb_eyeball1.png")) << "judged where the later finger came down";
+
+    game.down(1, game.centreOf("Panel_BOx.png"));
+    game.up(0);
+    game.wait(1);
+    EXPECT_TRUE(game.sees("Mackup_Thumb_eyeball1.png")) << "opened by the finger on the face";
+    game.up(1);
+    game.wait(1);
+    EXPECT_TRUE(game.sees("Mackup_Thumb_eyelash1.png"));
+}
+
 TEST_P(MackupTest, ItsChoicesAreWornInTheDressingRoom) {
     finishMackup(game);
     for (const Paint& paint : {kEyeShadow, kBlusher, kLipstick}) {

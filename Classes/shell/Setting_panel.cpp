@@ -159,7 +159,10 @@ void Setting_panel::pressMusic() {
     applyMusicSwitch();
 }
 
+// A share is under way while its button bounces: a second finger on it, or a second tap, asks for no second
+// one.
 void Setting_panel::pressShare() {
+    if (!shareItem->isIdle()) return;
     bounce(shareItem);
     RenderTexture* screenshot = RenderTexture::create(windowSize());
     panelMenu->setVisible(false);

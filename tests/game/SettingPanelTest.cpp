@@ -120,4 +120,22 @@ TEST_P(SettingPanel, ShareSavesTheSceneWithoutButtonsAndOnlyThenOffersIt) {
     EXPECT_EQ(Image::decode(readFile(file).value()).width(), 768);
 }
 
+// Two fingers on it, or a second tap while it still bounces, ask for no second picture.
+TEST_P(SettingPanel, ShareIsDeafWhileItIsUnderWay) {
+    game.tap("Setting.png", 1.1);
+    const Vec2 share = game.centreOf("Share.png");
+    game.down(0, share);
+    game.down(1, share);
+    game.up(0);
+    game.up(1);
+    game.wait(0.5);
+    EXPECT_THAT(game.hostCalls(), ElementsAre("ShowShareDailog"));
+
+    game.tap(share);
+    game.wait(0.25);
+    game.tap(share);
+    game.wait(0.5);
+    EXPECT_THAT(game.hostCalls(), ElementsAre("ShowShareDailog", "ShowShareDailog"));
+}
+
 }  // namespace

@@ -76,6 +76,15 @@ void addSticker(Player& game) {
     chooseThumb(game, "invitation_sticker_thumb1.png");
 }
 
+/// A finger that joins a sticker still held pinches it, which leaves its centre where it was: only its size
+/// tells. Choosing it again lays it out upright at its own size.
+bool isUnchangedInSize(Player& game) {
+    const engine::Size size = game.find("invitation_Sticker1.png").box.size();
+    chooseThumb(game, "invitation_sticker_thumb1.png");
+    const engine::Size upright = game.find("invitation_Sticker1.png").box.size();
+    return std::abs(size.width - upright.width) < 0.5f && std::abs(size.height - upright.height) < 0.5f;
+}
+
 // clang-format off
 const Carrying kCarried[] = {
     {"Haldi", 5, [](Player& game) { game.wait(0.5); }, "Leaf.png", "Leaf.png", {300, 700}, {650, 800},
@@ -95,7 +104,7 @@ const Carrying kCarried[] = {
     {"Wedding", 11, beginGarlandRite, "Mala.png", "Mala.png", {300, 300}, {600, 150},
      [](Player& game, Vec2 home) { return isAt(placeOf(game, "Mala.png"), home); }},
     {"Invitation", 3, addSticker, "invitation_Sticker1.png", "invitation_Sticker1.png", {300, 600}, {650, 950},
-     [](Player&, Vec2) { return true; }, true},
+     [](Player& game, Vec2) { return isUnchangedInSize(game); }, true},
 };
 // clang-format on
 

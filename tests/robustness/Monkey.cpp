@@ -35,6 +35,12 @@ void Monkey::liftAllFingers() {
     }
 }
 
+void Monkey::cancelAllFingers() {
+    for (int finger = 0; finger < kFingers; ++finger) {
+        if (player_.isDown(finger)) player_.cancel(finger);
+    }
+}
+
 Vec2 Monkey::anywhere() {
     return {random_.unit() * kWindow.width, random_.unit() * kWindow.height};
 }

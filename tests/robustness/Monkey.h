@@ -11,6 +11,8 @@ public:
     /// button.
     void act(bool mayLeave);
     void liftAllFingers();
+    /// As the system does when it takes the window away.
+    void cancelAllFingers();
 
     [[nodiscard]] int events() const { return events_; }
 

@@ -33,11 +33,9 @@ protected:
     void stayInTheLevel() {
         for (const int end = monkey.events() + eventsPerRound / 2; monkey.events() < end;)
             monkey.act(/*mayLeave=*/false);
-        monkey.liftAllFingers();
-        game.wait(2);
-        game.tap(Vec2{
-            384, 1020});  // The spa keeps hold of a tool whose touch was cancelled until the next one ends.
-        game.wait(5);
+        // Whatever the fingers held must be put down as quietly when the system takes them away.
+        monkey.cancelAllFingers();
+        game.wait(7);
     }
 
     void openLevel() {

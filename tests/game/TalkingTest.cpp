@@ -1,3 +1,4 @@
+#include <cmath>
 #include <fstream>
 
 #include "Classes/ceremony/AnimatedLabel.h"
@@ -8,6 +9,7 @@
 #include "tests/support/Walkthroughs.h"
 
 using namespace engine;
+using playtest::NodeInfo;
 using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -24,6 +26,26 @@ std::string repeated(const std::string& text, int times) {
     std::string all;
     for (int time = 0; time < times; ++time) all += text;
     return all;
+}
+
+/// How many of the frame's rows from `top` to `bottom` jump in colour across the column `join` (in pixels,
+/// perhaps between two) more than they change over the same distance just beside it.
+int rowsBrokenAcross(const Image& frame, float join, int top, int bottom) {
+    constexpr int kTolerance = 32;
+    const int left = static_cast<int>(std::floor(join)) - 1;
+    const int right = static_cast<int>(std::ceil(join));
+    const int gap = right - left;
+    int broken = 0;
+    for (int y = top; y < bottom; ++y) {
+        const auto row = frame.row(y);
+        int beside = 0;
+        for (int step = 0; step < 2; ++step) {
+            beside = std::max({beside, difference(row[left - gap * (step + 1)], row[left - gap * step]),
+                               difference(row[right + gap * step], row[right + gap * (step + 1)])});
+        }
+        if (difference(row[left], row[right]) > beside + kTolerance) ++broken;
+    }
+    return broken;
 }
 
 class TalkingOnScreen : public BothScreensTest {
@@ -65,6 +87,53 @@ protected:
 ON_BOTH_SCREENS(TalkingOnScreen);
 
 using TalkingTest = GameTest;
+
+/// The groom's screen and the bride's at every screen shape and density.
+class TalkingSlide : public testing::WithParamInterface<Screen>, public GameTest {
+protected:
+    TalkingSlide() : GameTest(GetParam()) {}
+
+    /// Follows the slide that a tap on the lit Send starts, frame by frame, and checks where the wallpapers
+    /// meet.
+    void expectSeamlessSlide() {
+        game.tap(kSend);
+        for (int frame = 1; frame < 30; ++frame) {
+            game.step();
+            if (frame % 4 != 0) continue;
+            const std::vector<NodeInfo> wallpapers = game.all(kWallpaper);
+            ASSERT_EQ(wallpapers.size(), 2U);
+            const Rect groom = wallpapers[0].box;
+            const Rect bride = wallpapers[1].box;
+            ASSERT_FLOAT_EQ(groom.x + groom.width, bride.x);
+            const Image shot = game.screenshot();
+            const Size window = director().windowSize();
+            const float across = static_cast<float>(shot.width()) / window.width;
+            const auto rowOf = [&](float fromTop) {
+                const float height = window.height - bride.y - bride.height * (1 - fromTop);
+                return static_cast<int>(height * static_cast<float>(shot.height()) / window.height);
+            };
+            // From the window sill down: the sill, the lattice, the cushions and the embroidered border.
+            const int top = rowOf(kFloorTop);
+            const int bottom = std::min(rowOf(1), shot.height());
+            // A few rows may change sharply where the join happens to cut through fine embroidery.
+            EXPECT_LE(rowsBrokenAcross(shot, bride.x * across, top, bottom), (bottom - top) / 40)
+                << "at frame " << frame << ", the join at " << bride.x;
+        }
+    }
+
+    static constexpr const char* kWallpaper = "Talking_Boy-BG.png";
+    static constexpr float kFloorTop = 782.0f / 1024;
+};
+INSTANTIATE_TEST_SUITE_P(On, TalkingSlide, testing::Values(Screen::Tablet, Screen::Tall, Screen::Dense),
+                         testing::PrintToStringParamName());
+
+TEST_P(TalkingSlide, TheTwoWallpapersMeetSeamlesslyOnEverySlide) {
+    game.openLevel(1);
+    game.wait(3);
+    expectSeamlessSlide();
+    game.wait(3);
+    expectSeamlessSlide();
+}
 
 TEST_P(TalkingOnScreen, EveryLineFitsItsBubbleAndTheLastCompletesTheLevelOnce) {
     chatAsTheCouple("Arjun", "Meenakshi");

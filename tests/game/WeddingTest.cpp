@@ -5,6 +5,9 @@
 
 #include "Classes/common/LookState.h"
 #include "Classes/common/Stage.h"
+#include "engine/platform/Files.h"
+#include "engine/render/Image.h"
+#include "engine/render/LargePictures.h"
 #include "tests/support/Walkthroughs.h"
 #include "tests/support/walkthroughs/Ceremonies.h"
 
@@ -15,6 +18,7 @@ using testing::IsEmpty;
 
 namespace {
 
+constexpr const char* kHiddenShoe = "Shoe-hide.png";
 constexpr Vec2 kGarlandWaiting{261.2f, 452.1f};
 constexpr Vec2 kGroomsChest{464.87f, 593.87f};
 
@@ -91,6 +95,25 @@ TEST_P(WeddingOnScreen, TheShoeCanBeFoundAtEachOfItsFourSpots) {
         EXPECT_THAT(buttonOpacities(game), ElementsAre(255, 150, 150));
     }
     EXPECT_EQ(spots.size(), 4U);
+}
+
+TEST_F(WeddingTest, TheHiddenShoesOutlineGoesAllTheWayRoundAtBothDensities) {
+    for (const std::string& name :
+         {std::string(kHiddenShoe), fmt::format("{}/{}", engine::kLargePictureFolder, kHiddenShoe)}) {
+        const std::string file = engine::readFile(engine::director().files().locate(name)).value_or("");
+        const engine::Image shoe = engine::Image::decode(file);
+        // The most alpha on the top, bottom, left and right edges: none of the outline may be cut off there.
+        std::array<int, 4> edges{};
+        for (int x = 0; x < shoe.width(); ++x) {
+            edges[0] = std::max<int>(edges[0], shoe.row(0)[x].a);
+            edges[1] = std::max<int>(edges[1], shoe.row(shoe.height() - 1)[x].a);
+        }
+        for (int y = 0; y < shoe.height(); ++y) {
+            edges[2] = std::max<int>(edges[2], shoe.row(y).front().a);
+            edges[3] = std::max<int>(edges[3], shoe.row(y).back().a);
+        }
+        EXPECT_THAT(edges, ElementsAre(0, 0, 0, 0)) << name;
+    }
 }
 
 TEST_F(WeddingTest, TheRitesComeInOrderAndEachGiftAppearsAsTheGroomReachesHer) {

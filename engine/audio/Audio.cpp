@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "engine/audio/Mixer.h"
 #include "engine/audio/MusicStream.h"
@@ -17,7 +18,11 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMaxVoices = 32;
+/// Those that sound, and those still fading out.
+constexpr std::size_t kMaxSources = 2 * kMaxVoices;
 constexpr std::size_t kRememberedEffects = 256;
+/// Long enough for a device to mix the fall to silence, which lasts one of its periods.
+constexpr float kSilencingSeconds = 0.1f;
 
 struct Voice {
     SoundId id = 0;
@@ -26,6 +31,8 @@ struct Voice {
     float gain = 1;
     float secondsLeft = 0;
     bool paused = false;
+    /// Silenced, and kept until the mixer has faded it out.
+    bool stopping = false;
     SoundSource source;
 };
 
@@ -80,17 +87,40 @@ struct Audio::State {
         played.push_back(file);
     }
 
-    /// The oldest effect gives way; a loop only if there is nothing else.
+    /// The oldest effect gives way; a loop only if there is nothing else. One that is fading out is
+    /// dropped only when there are very many.
     void makeRoomForVoice() {
-        if (voices.size() < kMaxVoices) return;
-        voices.erase(std::ranges::min_element(voices, {}, &Voice::loops));
+        if (std::cmp_greater_equal(std::ranges::count(voices, false, &Voice::stopping), kMaxVoices)) {
+            silence(*std::ranges::min_element(
+                voices, {}, [](const Voice& voice) { return std::pair(voice.stopping, voice.loops); }));
+        }
+        if (voices.size() >= kMaxSources) voices.erase(std::ranges::find(voices, true, &Voice::stopping));
+    }
+
+    /// Cut dead, a sound clicks: it glides to silence and is freed once the mixer has heard it fall.
+    void silence(Voice& voice) {
+        voice.stopping = true;
+        voice.source.setGain(0);
+        // The next mix here fades it out; a device may take a little longer to get to it.
+        voice.secondsLeft = mixer.isLoopback() ? 0 : kSilencingSeconds;
+    }
+
+    template <typename Chosen>
+    void stopVoices(Chosen chosen) {
+        // A paused sound is not heard, so it can go at once.
+        std::erase_if(voices, [&](const Voice& voice) { return voice.paused && chosen(voice); });
+        for (Voice& voice : voices) {
+            if (!voice.stopping && chosen(voice)) silence(voice);
+        }
     }
 
     void freeFinishedVoices(float dt) {
         const bool mixing = !mixer.isLoopback() || listener;
         for (Voice& voice : voices) voice.secondsLeft -= voice.paused ? 0 : dt;
         std::erase_if(voices, [&](const Voice& voice) {
-            if (voice.loops || voice.paused) return false;
+            if (voice.paused) return false;
+            if (voice.stopping) return voice.secondsLeft <= 0;
+            if (voice.loops) return false;
             return mixing ? !voice.source.isPlaying() : voice.secondsLeft <= 0;
         });
     }
@@ -149,11 +179,11 @@ SoundId Audio::playEffect(const std::string& file, bool loop, float pitch, float
 }
 
 void Audio::stopEffect(SoundId id) {
-    std::erase_if(use().voices, [id](const Voice& voice) { return voice.id == id; });
+    use().stopVoices([id](const Voice& voice) { return voice.id == id; });
 }
 
 void Audio::stopAllEffects() {
-    use().voices.clear();
+    use().stopVoices([](const Voice&) { return true; });
 }
 
 void Audio::pauseAllEffects() {
@@ -174,7 +204,9 @@ void Audio::resumeAllEffects() {
 
 void Audio::setEffectsVolume(float volume) {
     use().effectsVolume = std::clamp(volume, 0.0f, 1.0f);
-    for (Voice& voice : state_->voices) voice.source.setGain(voice.gain * state_->effectsVolume);
+    for (Voice& voice : state_->voices) {
+        if (!voice.stopping) voice.source.setGain(voice.gain * state_->effectsVolume);
+    }
 }
 
 float Audio::effectsVolume() const {
@@ -225,7 +257,7 @@ std::string Audio::currentMusic() const {
 std::vector<std::string> Audio::loopingEffects() const {
     std::vector<std::string> files;
     for (const Voice& voice : state_->voices) {
-        if (voice.loops) files.push_back(voice.file);
+        if (voice.loops && !voice.stopping) files.push_back(voice.file);
     }
     return files;
 }

@@ -32,6 +32,7 @@ public:
     /// or damaged file is reported once and gives id 0.
     SoundId playEffect(const std::string& file, bool loop = false, float pitch = 1, float pan = 0,
                        float gain = 1);
+    /// A stopped effect, and one that gives way to newer ones, fades out over a few milliseconds.
     void stopEffect(SoundId id);
     void stopAllEffects();
     void pauseAllEffects();

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "engine/audio/Decoder.h"
 #include "engine/platform/Log.h"
 #include "tests/audio/Listening.h"
@@ -29,6 +31,7 @@ protected:
         write("tone.mp3", tone);
         write("tone.m4a", tone);
         write("swell.mp3", swell);
+        write("hush.mp3", Signal(framesIn(1)));
         for (const char* file : {"round.mp3", "round.m4a"})
             bake::writeFile(folder / file, encode({tone, tone}, containerOf(file), /*loops=*/true));
     }
@@ -63,6 +66,12 @@ void expectUnbrokenTone(const Mix& mix) {
     for (std::size_t i = kToneFrames / 2; i < mix.size(); ++i)
         jolt = std::max(jolt, std::abs(mix[i] - mix[i - kToneCycle]));
     EXPECT_LT(jolt, 0.15 * level);
+}
+
+float largestStep(std::span<const float> mix) {
+    float largest = 0;
+    for (std::size_t i = 1; i < mix.size(); ++i) largest = std::max(largest, std::abs(mix[i] - mix[i - 1]));
+    return largest;
 }
 
 TEST_F(AudioTest, LoopsJoinWithoutTheEncodersPadding) {
@@ -145,6 +154,38 @@ TEST_F(AudioTest, AnIdStopsOnlyItsOwnSound) {
     audio.stopEffect(loop);
     EXPECT_LT(settledLevel(), kSilent);
     EXPECT_THAT(audio.takePlayedEffects(), ElementsAre("tone.mp3", "tone.m4a"));
+}
+
+TEST_F(AudioTest, ASoundCutShortFadesOutInAFewMilliseconds) {
+    const struct {
+        const char* how;
+        bool loops;
+        std::function<void(engine::SoundId)> cut;
+    } cuts[] = {
+        {"stopped", true, [this](engine::SoundId id) { audio.stopEffect(id); }},
+        {"all stopped", true, [this](engine::SoundId) { audio.stopAllEffects(); }},
+        {"crowded out", false,
+         [this](engine::SoundId) {
+             for (int i = 0; i < 32; ++i) audio.playEffect("hush.mp3");
+         }},
+    };
+    for (const auto& [how, loops, cut] : cuts) {
+        // Each at another point of the wave: cut dead, the tone would jump by up to its height.
+        for (int frames = 0; frames < 4; ++frames) {
+            SCOPED_TRACE(fmt::format("{}, {} frames later", how, frames));
+            const engine::SoundId id = audio.playEffect("tone.m4a", loops);
+            ear.hear(0.2 + frames / 60.0);
+            Mix heard = ear.hear(0.05);
+            const float ownStep = largestStep(heard);
+            cut(id);
+            EXPECT_THAT(audio.loopingEffects(), IsEmpty());
+            heard.erase(heard.begin(), heard.end() - 1);
+            std::ranges::copy(ear.hear(0.1), std::back_inserter(heard));
+            EXPECT_LT(largestStep(heard), 1.2 * ownStep);
+            EXPECT_LT(levelOf(std::span(heard).subspan(framesIn(0.01))), kSilent);
+            audio.stopAllEffects();
+        }
+    }
 }
 
 TEST_F(AudioTest, AFloodOfEffectsSparesTheLoopAndRunsOutUnheard) {

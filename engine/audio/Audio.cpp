@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <optional>
 #include <set>
 #include <utility>
 
@@ -23,6 +22,9 @@ constexpr std::size_t kMaxSources = 2 * kMaxVoices;
 constexpr std::size_t kRememberedEffects = 256;
 /// Long enough for a device to mix the fall to silence, which lasts one of its periods.
 constexpr float kSilencingSeconds = 0.1f;
+/// A track that gives way fades out over this: long enough not to cut a note off, short enough not to blur
+/// into the next.
+constexpr float kMusicFadeSeconds = 0.25f;
 
 struct Voice {
     SoundId id = 0;
@@ -34,6 +36,13 @@ struct Voice {
     /// Silenced, and kept until the mixer has faded it out.
     bool stopping = false;
     SoundSource source;
+};
+
+/// A track that has given way, fading out while the next one plays.
+struct EndingTrack {
+    std::string file;
+    std::unique_ptr<MusicStream> stream;
+    float secondsLeft = kMusicFadeSeconds;
 };
 
 }  // namespace
@@ -51,9 +60,10 @@ struct Audio::State {
     SoundId lastId = 0;
     float effectsVolume = 1;
 
-    std::optional<MusicStream> music;
+    std::unique_ptr<MusicStream> music;
     std::string musicFile;
     float musicVolume = 1;
+    std::vector<EndingTrack> endingMusic;
 
     /// Runs `work` unless the file is known to be bad, and reports the file if it throws.
     template <typename Work>
@@ -125,6 +135,21 @@ struct Audio::State {
         });
     }
 
+    /// The track that played fades out while the next one starts.
+    void endMusic() {
+        if (music) endingMusic.push_back({musicFile, std::move(music)});
+        musicFile.clear();
+    }
+
+    void fadeEndingMusic(float dt) {
+        std::erase_if(endingMusic, [&](EndingTrack& track) {
+            track.secondsLeft -= dt;
+            track.stream->setVolume(musicVolume * std::max(track.secondsLeft, 0.0f) / kMusicFadeSeconds);
+            return track.secondsLeft <= -kSilencingSeconds ||
+                   !attempt(track.file, [&] { track.stream->feed(); });
+        });
+    }
+
     void mixForListener(float dt) {
         framesOwed += static_cast<double>(dt) * kSampleRate;
         const double frames = std::round(framesOwed);
@@ -136,12 +161,14 @@ struct Audio::State {
 
     void setMusicPaused(bool paused) {
         if (music) music->setPaused(paused);
+        // A pause silences everything at once, and a fading track would not be missed afterwards.
+        if (paused) endingMusic.clear();
         settleDevice();
     }
 
     /// Lets the device rest while everything is paused, as it is behind a minimised window.
     void settleDevice() {
-        const bool musicSounds = music && !music->isPaused();
+        const bool musicSounds = (music && !music->isPaused()) || !endingMusic.empty();
         mixer.setAsleep(!musicSounds && std::ranges::all_of(voices, &Voice::paused));
     }
 };
@@ -215,15 +242,15 @@ float Audio::effectsVolume() const {
 
 void Audio::playMusic(const std::string& file) {
     State& state = use();
-    state.music.reset();
+    state.endMusic();
     state.musicFile = file;
-    state.attempt(file, [&] { state.music.emplace(state.pathOf(file), state.musicVolume); });
+    state.attempt(
+        file, [&] { state.music = std::make_unique<MusicStream>(state.pathOf(file), state.musicVolume); });
     state.settleDevice();
 }
 
 void Audio::stopMusic() {
-    use().music.reset();
-    state_->musicFile.clear();
+    use().endMusic();
 }
 
 void Audio::pauseMusic() {
@@ -247,6 +274,7 @@ void Audio::update(float dt) {
     State& state = use();
     if (state.listener && state.mixer.isLoopback()) state.mixForListener(dt);
     if (state.music && !state.attempt(state.musicFile, [&] { state.music->feed(); })) state.music.reset();
+    state.fadeEndingMusic(dt);
     state.freeFinishedVoices(dt);
 }
 

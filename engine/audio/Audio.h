@@ -40,7 +40,8 @@ public:
     void setEffectsVolume(float volume);
     [[nodiscard]] float effectsVolume() const;
 
-    /// Replaces the track, and loops the new one from its start.
+    /// Replaces the track, and loops the new one from its start at once. The track it replaces, like one
+    /// that is stopped, fades out over a quarter of a second.
     void playMusic(const std::string& file);
     void stopMusic();
     void pauseMusic();

@@ -20,16 +20,20 @@ using testing::IsEmpty;
 constexpr double kSilent = 1e-4;
 constexpr std::size_t kToneFrames = 30100;  // Whole cycles of the tone, but not whole frames of a codec.
 constexpr std::size_t kToneCycle = 100;
+constexpr std::size_t kPipeCycle = 25;
 
 class AudioTest : public testing::Test {
 protected:
     AudioTest() {
         Signal tone(kToneFrames);
+        Signal pipe(kToneFrames);
         Signal swell(framesIn(3));
         for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = 0.4 * std::sin(kTau * i / kToneCycle);
+        for (std::size_t i = 0; i < pipe.size(); ++i) pipe[i] = 0.4 * std::sin(kTau * i / kPipeCycle);
         for (std::size_t i = 0; i < swell.size(); ++i) swell[i] = tone[i % kToneCycle] * i / swell.size();
         write("tone.mp3", tone);
         write("tone.m4a", tone);
+        write("pipe.mp3", pipe);
         write("swell.mp3", swell);
         write("hush.mp3", Signal(framesIn(1)));
         for (const char* file : {"round.mp3", "round.m4a"})
@@ -72,6 +76,17 @@ float largestStep(std::span<const float> mix) {
     float largest = 0;
     for (std::size_t i = 1; i < mix.size(); ++i) largest = std::max(largest, std::abs(mix[i] - mix[i - 1]));
     return largest;
+}
+
+/// The height of the tone that repeats every `cycle` samples, over `frames` of whole cycles from `start` on.
+double toneIn(std::span<const float> mix, std::size_t cycle, std::size_t start, std::size_t frames) {
+    double inPhase = 0;
+    double across = 0;
+    for (std::size_t i = start; i < start + frames; ++i) {
+        inPhase += mix[i] * std::cos(kTau * i / cycle);
+        across += mix[i] * std::sin(kTau * i / cycle);
+    }
+    return 2 * std::hypot(inPhase, across) / frames;
 }
 
 TEST_F(AudioTest, LoopsJoinWithoutTheEncodersPadding) {
@@ -188,6 +203,38 @@ TEST_F(AudioTest, ASoundCutShortFadesOutInAFewMilliseconds) {
     }
 }
 
+TEST_F(AudioTest, AMusicChangeFadesTheOldTrackOutAndStartsTheNewOneAtOnce) {
+    // Whole cycles of both tones, a fiftieth of a second.
+    constexpr std::size_t kWindow = 900;
+    const auto heardOver = [](const Mix& mix, std::size_t cycle, double seconds) {
+        return toneIn(mix, cycle, framesIn(seconds) / kWindow * kWindow, kWindow);
+    };
+    const struct {
+        const char* how;
+        std::function<void()> change;
+        bool newTrack;
+    } changes[] = {
+        {"stopped and replaced", [this] { audio.stopMusic(), audio.playMusic("pipe.mp3"); }, true},
+        {"replaced", [this] { audio.playMusic("pipe.mp3"); }, true},
+        {"stopped", [this] { audio.stopMusic(); }, false},
+    };
+    for (const auto& [how, change, newTrack] : changes) {
+        SCOPED_TRACE(how);
+        audio.playMusic("tone.mp3");
+        const double old = heardOver(ear.hear(1), kToneCycle, 0.5);
+        change();
+        EXPECT_EQ(audio.currentMusic(), newTrack ? "pipe.mp3" : "");
+        const Mix heard = ear.hear(1);
+        EXPECT_GT(heardOver(heard, kToneCycle, 0), 0.6 * old);
+        EXPECT_LT(heardOver(heard, kToneCycle, 0.3), 0.01 * old);
+        if (newTrack) {
+            EXPECT_NEAR(heardOver(heard, kPipeCycle, 0), heardOver(heard, kPipeCycle, 0.8), 0.1 * old);
+        }
+        audio.stopMusic();
+        ear.hear(1);
+    }
+}
+
 TEST_F(AudioTest, AFloodOfEffectsSparesTheLoopAndRunsOutUnheard) {
     const engine::SoundId loop = audio.playEffect("tone.m4a", true);
     for (int i = 0; i < 1000; ++i) audio.playEffect("tone.mp3");
@@ -205,6 +252,7 @@ TEST_F(AudioTest, ABadFileIsNamedOnceAndPlaysAsSilence) {
         audio.playMusic("tone.mp3");
         audio.playMusic(file);
         EXPECT_EQ(audio.playEffect(file, true), 0u);
+        ear.hear(0.3);  // The track that it replaced fades out.
         EXPECT_LT(settledLevel(), kSilent);
         EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr(file)));
     }

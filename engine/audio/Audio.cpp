@@ -30,12 +30,22 @@ struct Voice {
     SoundId id = 0;
     std::string file;
     bool loops = false;
+    float pitch = 1;
+    float pan = 0;
     float gain = 1;
     float secondsLeft = 0;
     bool paused = false;
     /// Silenced, and kept until the mixer has faded it out.
     bool stopping = false;
+    /// Started since the mixer last ran.
+    bool fresh = true;
     SoundSource source;
+
+    [[nodiscard]] bool isTwinOf(const std::string& otherFile, bool otherLoops, float otherPitch,
+                                float otherPan, float otherGain) const {
+        return fresh && !stopping && file == otherFile && loops == otherLoops && pitch == otherPitch &&
+               pan == otherPan && gain == otherGain;
+    }
 };
 
 /// A track that has given way, fading out while the next one plays.
@@ -189,10 +199,14 @@ SoundId Audio::playEffect(const std::string& file, bool loop, float pitch, float
     state.remember(file);
     if (!state.loadEffect(file)) return 0;
     const SoundBuffer& buffer = state.effects.at(file);
+    // Started again in the same frame, a sound would only be louder: both callers share the one.
+    const auto twin = std::ranges::find_if(
+        state.voices, [&](const Voice& voice) { return voice.isTwinOf(file, loop, pitch, pan, gain); });
+    if (twin != state.voices.end()) return twin->id;
 
     state.makeRoomForVoice();
-    Voice& voice =
-        state.voices.emplace_back(Voice{++state.lastId, file, loop, gain, buffer.seconds() / pitch});
+    Voice& voice = state.voices.emplace_back(
+        Voice{++state.lastId, file, loop, pitch, pan, gain, buffer.seconds() / pitch});
     alSourcei(voice.source.name(), AL_BUFFER, static_cast<ALint>(buffer.name()));
     alSourcei(voice.source.name(), AL_LOOPING, loop);
     // A stereo effect goes to the speakers as it was mixed, at its own loudness, as the music does.
@@ -276,6 +290,7 @@ void Audio::update(float dt) {
     if (state.music && !state.attempt(state.musicFile, [&] { state.music->feed(); })) state.music.reset();
     state.fadeEndingMusic(dt);
     state.freeFinishedVoices(dt);
+    for (Voice& voice : state.voices) voice.fresh = false;
 }
 
 std::string Audio::currentMusic() const {

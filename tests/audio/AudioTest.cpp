@@ -78,6 +78,10 @@ float largestStep(std::span<const float> mix) {
     return largest;
 }
 
+float loudestOf(std::span<const float> mix) {
+    return std::ranges::max(mix, {}, [](float sample) { return std::abs(sample); });
+}
+
 /// The height of the tone that repeats every `cycle` samples, over `frames` of whole cycles from `start` on.
 double toneIn(std::span<const float> mix, std::size_t cycle, std::size_t start, std::size_t frames) {
     double inPhase = 0;
@@ -181,7 +185,8 @@ TEST_F(AudioTest, ASoundCutShortFadesOutInAFewMilliseconds) {
         {"all stopped", true, [this](engine::SoundId) { audio.stopAllEffects(); }},
         {"crowded out", false,
          [this](engine::SoundId) {
-             for (int i = 0; i < 32; ++i) audio.playEffect("hush.mp3");
+             // Each in a place of its own, or they would be one sound.
+             for (int i = 0; i < 32; ++i) audio.playEffect("hush.mp3", false, 1, i / 32.0f);
          }},
     };
     for (const auto& [how, loops, cut] : cuts) {
@@ -201,6 +206,31 @@ TEST_F(AudioTest, ASoundCutShortFadesOutInAFewMilliseconds) {
             audio.stopAllEffects();
         }
     }
+}
+
+TEST_F(AudioTest, AnEffectAskedForTwiceInOneFrameSoundsOnce) {
+    // Ten whole cycles of the tone a frame, so that a copy one frame late doubles it.
+    constexpr float kFrame = 1000.0f / engine::Audio::kSampleRate;
+    audio.playEffect("tone.mp3");
+    const float once = loudestOf(ear.hear(0.5, kFrame));
+    ear.hear(1, kFrame);
+
+    const engine::SoundId first = audio.playEffect("tone.mp3");
+    EXPECT_EQ(audio.playEffect("tone.mp3"), first);
+    EXPECT_NEAR(loudestOf(ear.hear(0.5, kFrame)), once, 0.02);
+    ear.hear(1, kFrame);
+
+    // Either id stops the one sound.
+    audio.playEffect("tone.mp3", true);
+    audio.stopEffect(audio.playEffect("tone.mp3", true));
+    EXPECT_THAT(audio.loopingEffects(), IsEmpty());
+    const Mix fading = ear.hear(0.2, kFrame);
+    EXPECT_LT(levelOf(std::span(fading).subspan(framesIn(0.01))), kSilent);
+
+    audio.playEffect("tone.mp3");
+    ear.hear(kFrame, kFrame);
+    audio.playEffect("tone.mp3");
+    EXPECT_NEAR(loudestOf(ear.hear(0.5, kFrame)), 2 * once, 0.04);
 }
 
 TEST_F(AudioTest, AMusicChangeFadesTheOldTrackOutAndStartsTheNewOneAtOnce) {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <optional>
 #include <set>
+#include <utility>
 
 #include "engine/audio/Mixer.h"
 #include "engine/audio/MusicStream.h"
@@ -17,16 +17,42 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMaxVoices = 32;
+/// Those that sound, and those still fading out.
+constexpr std::size_t kMaxSources = 2 * kMaxVoices;
 constexpr std::size_t kRememberedEffects = 256;
+/// Long enough for a device to mix the fall to silence, which lasts one of its periods.
+constexpr float kSilencingSeconds = 0.1f;
+/// A track that gives way fades out over this: long enough not to cut a note off, short enough not to blur
+/// into the next.
+constexpr float kMusicFadeSeconds = 0.25f;
 
 struct Voice {
     SoundId id = 0;
     std::string file;
     bool loops = false;
+    float pitch = 1;
+    float pan = 0;
     float gain = 1;
     float secondsLeft = 0;
     bool paused = false;
+    /// Silenced, and kept until the mixer has faded it out.
+    bool stopping = false;
+    /// Started since the mixer last ran.
+    bool fresh = true;
     SoundSource source;
+
+    [[nodiscard]] bool isTwinOf(const std::string& otherFile, bool otherLoops, float otherPitch,
+                                float otherPan, float otherGain) const {
+        return fresh && !stopping && file == otherFile && loops == otherLoops && pitch == otherPitch &&
+               pan == otherPan && gain == otherGain;
+    }
+};
+
+/// A track that has given way, fading out while the next one plays.
+struct EndingTrack {
+    std::string file;
+    std::unique_ptr<MusicStream> stream;
+    float secondsLeft = kMusicFadeSeconds;
 };
 
 }  // namespace
@@ -44,9 +70,10 @@ struct Audio::State {
     SoundId lastId = 0;
     float effectsVolume = 1;
 
-    std::optional<MusicStream> music;
+    std::unique_ptr<MusicStream> music;
     std::string musicFile;
     float musicVolume = 1;
+    std::vector<EndingTrack> endingMusic;
 
     /// Runs `work` unless the file is known to be bad, and reports the file if it throws.
     template <typename Work>
@@ -80,18 +107,56 @@ struct Audio::State {
         played.push_back(file);
     }
 
-    /// The oldest effect gives way; a loop only if there is nothing else.
+    /// The oldest effect gives way; a loop only if there is nothing else. One that is fading out is
+    /// dropped only when there are very many.
     void makeRoomForVoice() {
-        if (voices.size() < kMaxVoices) return;
-        voices.erase(std::ranges::min_element(voices, {}, &Voice::loops));
+        if (std::cmp_greater_equal(std::ranges::count(voices, false, &Voice::stopping), kMaxVoices)) {
+            silence(*std::ranges::min_element(
+                voices, {}, [](const Voice& voice) { return std::pair(voice.stopping, voice.loops); }));
+        }
+        if (voices.size() >= kMaxSources) voices.erase(std::ranges::find(voices, true, &Voice::stopping));
+    }
+
+    /// Cut dead, a sound clicks: it glides to silence and is freed once the mixer has heard it fall.
+    void silence(Voice& voice) {
+        voice.stopping = true;
+        voice.source.setGain(0);
+        // The next mix here fades it out; a device may take a little longer to get to it.
+        voice.secondsLeft = mixer.isLoopback() ? 0 : kSilencingSeconds;
+    }
+
+    template <typename Chosen>
+    void stopVoices(Chosen chosen) {
+        // A paused sound is not heard, so it can go at once.
+        std::erase_if(voices, [&](const Voice& voice) { return voice.paused && chosen(voice); });
+        for (Voice& voice : voices) {
+            if (!voice.stopping && chosen(voice)) silence(voice);
+        }
     }
 
     void freeFinishedVoices(float dt) {
         const bool mixing = !mixer.isLoopback() || listener;
         for (Voice& voice : voices) voice.secondsLeft -= voice.paused ? 0 : dt;
         std::erase_if(voices, [&](const Voice& voice) {
-            if (voice.loops || voice.paused) return false;
+            if (voice.paused) return false;
+            if (voice.stopping) return voice.secondsLeft <= 0;
+            if (voice.loops) return false;
             return mixing ? !voice.source.isPlaying() : voice.secondsLeft <= 0;
+        });
+    }
+
+    /// The track that played fades out while the next one starts.
+    void endMusic() {
+        if (music) endingMusic.push_back({musicFile, std::move(music)});
+        musicFile.clear();
+    }
+
+    void fadeEndingMusic(float dt) {
+        std::erase_if(endingMusic, [&](EndingTrack& track) {
+            track.secondsLeft -= dt;
+            track.stream->setVolume(musicVolume * std::max(track.secondsLeft, 0.0f) / kMusicFadeSeconds);
+            return track.secondsLeft <= -kSilencingSeconds ||
+                   !attempt(track.file, [&] { track.stream->feed(); });
         });
     }
 
@@ -106,12 +171,14 @@ struct Audio::State {
 
     void setMusicPaused(bool paused) {
         if (music) music->setPaused(paused);
+        // A pause silences everything at once, and a fading track would not be missed afterwards.
+        if (paused) endingMusic.clear();
         settleDevice();
     }
 
     /// Lets the device rest while everything is paused, as it is behind a minimised window.
     void settleDevice() {
-        const bool musicSounds = music && !music->isPaused();
+        const bool musicSounds = (music && !music->isPaused()) || !endingMusic.empty();
         mixer.setAsleep(!musicSounds && std::ranges::all_of(voices, &Voice::paused));
     }
 };
@@ -132,10 +199,14 @@ SoundId Audio::playEffect(const std::string& file, bool loop, float pitch, float
     state.remember(file);
     if (!state.loadEffect(file)) return 0;
     const SoundBuffer& buffer = state.effects.at(file);
+    // Started again in the same frame, a sound would only be louder: both callers share the one.
+    const auto twin = std::ranges::find_if(
+        state.voices, [&](const Voice& voice) { return voice.isTwinOf(file, loop, pitch, pan, gain); });
+    if (twin != state.voices.end()) return twin->id;
 
     state.makeRoomForVoice();
-    Voice& voice =
-        state.voices.emplace_back(Voice{++state.lastId, file, loop, gain, buffer.seconds() / pitch});
+    Voice& voice = state.voices.emplace_back(
+        Voice{++state.lastId, file, loop, pitch, pan, gain, buffer.seconds() / pitch});
     alSourcei(voice.source.name(), AL_BUFFER, static_cast<ALint>(buffer.name()));
     alSourcei(voice.source.name(), AL_LOOPING, loop);
     // A stereo effect goes to the speakers as it was mixed, at its own loudness, as the music does.
@@ -149,11 +220,11 @@ SoundId Audio::playEffect(const std::string& file, bool loop, float pitch, float
 }
 
 void Audio::stopEffect(SoundId id) {
-    std::erase_if(use().voices, [id](const Voice& voice) { return voice.id == id; });
+    use().stopVoices([id](const Voice& voice) { return voice.id == id; });
 }
 
 void Audio::stopAllEffects() {
-    use().voices.clear();
+    use().stopVoices([](const Voice&) { return true; });
 }
 
 void Audio::pauseAllEffects() {
@@ -174,7 +245,9 @@ void Audio::resumeAllEffects() {
 
 void Audio::setEffectsVolume(float volume) {
     use().effectsVolume = std::clamp(volume, 0.0f, 1.0f);
-    for (Voice& voice : state_->voices) voice.source.setGain(voice.gain * state_->effectsVolume);
+    for (Voice& voice : state_->voices) {
+        if (!voice.stopping) voice.source.setGain(voice.gain * state_->effectsVolume);
+    }
 }
 
 float Audio::effectsVolume() const {
@@ -183,15 +256,15 @@ float Audio::effectsVolume() const {
 
 void Audio::playMusic(const std::string& file) {
     State& state = use();
-    state.music.reset();
+    state.endMusic();
     state.musicFile = file;
-    state.attempt(file, [&] { state.music.emplace(state.pathOf(file), state.musicVolume); });
+    state.attempt(
+        file, [&] { state.music = std::make_unique<MusicStream>(state.pathOf(file), state.musicVolume); });
     state.settleDevice();
 }
 
 void Audio::stopMusic() {
-    use().music.reset();
-    state_->musicFile.clear();
+    use().endMusic();
 }
 
 void Audio::pauseMusic() {
@@ -215,7 +288,9 @@ void Audio::update(float dt) {
     State& state = use();
     if (state.listener && state.mixer.isLoopback()) state.mixForListener(dt);
     if (state.music && !state.attempt(state.musicFile, [&] { state.music->feed(); })) state.music.reset();
+    state.fadeEndingMusic(dt);
     state.freeFinishedVoices(dt);
+    for (Voice& voice : state.voices) voice.fresh = false;
 }
 
 std::string Audio::currentMusic() const {
@@ -225,7 +300,7 @@ std::string Audio::currentMusic() const {
 std::vector<std::string> Audio::loopingEffects() const {
     std::vector<std::string> files;
     for (const Voice& voice : state_->voices) {
-        if (voice.loops) files.push_back(voice.file);
+        if (voice.loops && !voice.stopping) files.push_back(voice.file);
     }
     return files;
 }

@@ -12,7 +12,7 @@ namespace engine {
 /// `Loopback` needs no hardware: its time passes only in `update`, and its mix goes to a listener.
 enum class AudioOutput { Device, Loopback };
 
-/// Names one playing effect. Never 0 for a sound that started, and never used twice.
+/// Names one playing effect. Never 0 for a sound that started, and never given to another one.
 using SoundId = unsigned;
 
 /// Sound effects and one looping music track. With no sound device everything works, in silence.
@@ -29,9 +29,11 @@ public:
     ~Audio();
 
     /// `pan` runs from -1 (left) to 1 and places a mono effect; a stereo one plays as it was mixed. A missing
-    /// or damaged file is reported once and gives id 0.
+    /// or damaged file is reported once and gives id 0. The same effect asked for again before the next
+    /// `update` is not played twice: it gives the id of the first, which stops it for both.
     SoundId playEffect(const std::string& file, bool loop = false, float pitch = 1, float pan = 0,
                        float gain = 1);
+    /// A stopped effect, and one that gives way to newer ones, fades out over a few milliseconds.
     void stopEffect(SoundId id);
     void stopAllEffects();
     void pauseAllEffects();
@@ -39,7 +41,8 @@ public:
     void setEffectsVolume(float volume);
     [[nodiscard]] float effectsVolume() const;
 
-    /// Replaces the track, and loops the new one from its start.
+    /// Replaces the track, and loops the new one from its start at once. The track it replaces, like one
+    /// that is stopped, fades out over a quarter of a second.
     void playMusic(const std::string& file);
     void stopMusic();
     void pauseMusic();

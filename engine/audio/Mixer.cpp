@@ -78,7 +78,11 @@ void Mixer::makeCurrent() const {
 }
 
 void Mixer::render(std::span<float> stereo) {
-    alcRenderSamplesSOFT(device_.get(), stereo.data(), static_cast<ALCsizei>(stereo.size() / 2));
+    for (std::size_t start = 0; start < stereo.size(); start += 2 * kGlideFrames) {
+        const std::span<float> stretch =
+            stereo.subspan(start, std::min(2 * kGlideFrames, stereo.size() - start));
+        alcRenderSamplesSOFT(device_.get(), stretch.data(), static_cast<ALCsizei>(stretch.size() / 2));
+    }
 }
 
 void Mixer::setAsleep(bool asleep) {

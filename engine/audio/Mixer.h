@@ -15,6 +15,10 @@ namespace engine {
 /// An OpenAL device and its context. Where no real device opens, a loopback one stands in.
 class Mixer {
 public:
+    /// A change of gain glides over the next stretch that is mixed: this long here, a device period on a
+    /// device. So a sound silenced at once fades out over it, without a click.
+    static constexpr std::size_t kGlideFrames = 256;
+
     explicit Mixer(AudioOutput output);
 
     void makeCurrent() const;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "engine/audio/Decoder.h"
 #include "engine/platform/Log.h"
 #include "tests/audio/Listening.h"
@@ -18,17 +20,22 @@ using testing::IsEmpty;
 constexpr double kSilent = 1e-4;
 constexpr std::size_t kToneFrames = 30100;  // Whole cycles of the tone, but not whole frames of a codec.
 constexpr std::size_t kToneCycle = 100;
+constexpr std::size_t kPipeCycle = 25;
 
 class AudioTest : public testing::Test {
 protected:
     AudioTest() {
         Signal tone(kToneFrames);
+        Signal pipe(kToneFrames);
         Signal swell(framesIn(3));
         for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = 0.4 * std::sin(kTau * i / kToneCycle);
+        for (std::size_t i = 0; i < pipe.size(); ++i) pipe[i] = 0.4 * std::sin(kTau * i / kPipeCycle);
         for (std::size_t i = 0; i < swell.size(); ++i) swell[i] = tone[i % kToneCycle] * i / swell.size();
         write("tone.mp3", tone);
         write("tone.m4a", tone);
+        write("pipe.mp3", pipe);
         write("swell.mp3", swell);
+        write("hush.mp3", Signal(framesIn(1)));
         for (const char* file : {"round.mp3", "round.m4a"})
             bake::writeFile(folder / file, encode({tone, tone}, containerOf(file), /*loops=*/true));
     }
@@ -63,6 +70,27 @@ void expectUnbrokenTone(const Mix& mix) {
     for (std::size_t i = kToneFrames / 2; i < mix.size(); ++i)
         jolt = std::max(jolt, std::abs(mix[i] - mix[i - kToneCycle]));
     EXPECT_LT(jolt, 0.15 * level);
+}
+
+float largestStep(std::span<const float> mix) {
+    float largest = 0;
+    for (std::size_t i = 1; i < mix.size(); ++i) largest = std::max(largest, std::abs(mix[i] - mix[i - 1]));
+    return largest;
+}
+
+float loudestOf(std::span<const float> mix) {
+    return std::ranges::max(mix, {}, [](float sample) { return std::abs(sample); });
+}
+
+/// The height of the tone that repeats every `cycle` samples, over `frames` of whole cycles from `start` on.
+double toneIn(std::span<const float> mix, std::size_t cycle, std::size_t start, std::size_t frames) {
+    double inPhase = 0;
+    double across = 0;
+    for (std::size_t i = start; i < start + frames; ++i) {
+        inPhase += mix[i] * std::cos(kTau * i / cycle);
+        across += mix[i] * std::sin(kTau * i / cycle);
+    }
+    return 2 * std::hypot(inPhase, across) / frames;
 }
 
 TEST_F(AudioTest, LoopsJoinWithoutTheEncodersPadding) {
@@ -147,6 +175,96 @@ TEST_F(AudioTest, AnIdStopsOnlyItsOwnSound) {
     EXPECT_THAT(audio.takePlayedEffects(), ElementsAre("tone.mp3", "tone.m4a"));
 }
 
+TEST_F(AudioTest, ASoundCutShortFadesOutInAFewMilliseconds) {
+    const struct {
+        const char* how;
+        bool loops;
+        std::function<void(engine::SoundId)> cut;
+    } cuts[] = {
+        {"stopped", true, [this](engine::SoundId id) { audio.stopEffect(id); }},
+        {"all stopped", true, [this](engine::SoundId) { audio.stopAllEffects(); }},
+        {"crowded out", false,
+         [this](engine::SoundId) {
+             // Each in a place of its own, or they would be one sound.
+             for (int i = 0; i < 32; ++i) audio.playEffect("hush.mp3", false, 1, i / 32.0f);
+         }},
+    };
+    for (const auto& [how, loops, cut] : cuts) {
+        // Each at another point of the wave: cut dead, the tone would jump by up to its height.
+        for (int frames = 0; frames < 4; ++frames) {
+            SCOPED_TRACE(fmt::format("{}, {} frames later", how, frames));
+            const engine::SoundId id = audio.playEffect("tone.m4a", loops);
+            ear.hear(0.2 + frames / 60.0);
+            Mix heard = ear.hear(0.05);
+            const float ownStep = largestStep(heard);
+            cut(id);
+            EXPECT_THAT(audio.loopingEffects(), IsEmpty());
+            heard.erase(heard.begin(), heard.end() - 1);
+            std::ranges::copy(ear.hear(0.1), std::back_inserter(heard));
+            EXPECT_LT(largestStep(heard), 1.2 * ownStep);
+            EXPECT_LT(levelOf(std::span(heard).subspan(framesIn(0.01))), kSilent);
+            audio.stopAllEffects();
+        }
+    }
+}
+
+TEST_F(AudioTest, AnEffectAskedForTwiceInOneFrameSoundsOnce) {
+    // Ten whole cycles of the tone a frame, so that a copy one frame late doubles it.
+    constexpr float kFrame = 1000.0f / engine::Audio::kSampleRate;
+    audio.playEffect("tone.mp3");
+    const float once = loudestOf(ear.hear(0.5, kFrame));
+    ear.hear(1, kFrame);
+
+    const engine::SoundId first = audio.playEffect("tone.mp3");
+    EXPECT_EQ(audio.playEffect("tone.mp3"), first);
+    EXPECT_NEAR(loudestOf(ear.hear(0.5, kFrame)), once, 0.02);
+    ear.hear(1, kFrame);
+
+    // Either id stops the one sound.
+    audio.playEffect("tone.mp3", true);
+    audio.stopEffect(audio.playEffect("tone.mp3", true));
+    EXPECT_THAT(audio.loopingEffects(), IsEmpty());
+    const Mix fading = ear.hear(0.2, kFrame);
+    EXPECT_LT(levelOf(std::span(fading).subspan(framesIn(0.01))), kSilent);
+
+    audio.playEffect("tone.mp3");
+    ear.hear(kFrame, kFrame);
+    audio.playEffect("tone.mp3");
+    EXPECT_NEAR(loudestOf(ear.hear(0.5, kFrame)), 2 * once, 0.04);
+}
+
+TEST_F(AudioTest, AMusicChangeFadesTheOldTrackOutAndStartsTheNewOneAtOnce) {
+    // Whole cycles of both tones, a fiftieth of a second.
+    constexpr std::size_t kWindow = 900;
+    const auto heardOver = [](const Mix& mix, std::size_t cycle, double seconds) {
+        return toneIn(mix, cycle, framesIn(seconds) / kWindow * kWindow, kWindow);
+    };
+    const struct {
+        const char* how;
+        std::function<void()> change;
+        bool newTrack;
+    } changes[] = {
+        {"stopped and replaced", [this] { audio.stopMusic(), audio.playMusic("pipe.mp3"); }, true},
+        {"replaced", [this] { audio.playMusic("pipe.mp3"); }, true},
+        {"stopped", [this] { audio.stopMusic(); }, false},
+    };
+    for (const auto& [how, change, newTrack] : changes) {
+        SCOPED_TRACE(how);
+        audio.playMusic("tone.mp3");
+        const double old = heardOver(ear.hear(1), kToneCycle, 0.5);
+        change();
+        EXPECT_EQ(audio.currentMusic(), newTrack ? "pipe.mp3" : "");
+        const Mix heard = ear.hear(1);
+        EXPECT_GT(heardOver(heard, kToneCycle, 0), 0.6 * old);
+        EXPECT_LT(heardOver(heard, kToneCycle, 0.3), 0.01 * old);
+        if (newTrack) {
+            EXPECT_NEAR(heardOver(heard, kPipeCycle, 0), heardOver(heard, kPipeCycle, 0.8), 0.1 * old);
+        }
+        audio.stopMusic();
+        ear.hear(1);
+    }
+}
+
 TEST_F(AudioTest, AFloodOfEffectsSparesTheLoopAndRunsOutUnheard) {
     const engine::SoundId loop = audio.playEffect("tone.m4a", true);
     for (int i = 0; i < 1000; ++i) audio.playEffect("tone.mp3");
@@ -164,6 +282,7 @@ TEST_F(AudioTest, ABadFileIsNamedOnceAndPlaysAsSilence) {
         audio.playMusic("tone.mp3");
         audio.playMusic(file);
         EXPECT_EQ(audio.playEffect(file, true), 0u);
+        ear.hear(0.3);  // The track that it replaced fades out.
         EXPECT_LT(settledLevel(), kSilent);
         EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr(file)));
     }

@@ -1,5 +1,10 @@
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include "engine/audio/Decoder.h"
 #include "tests/audio/Listening.h"
+#include "tools/bake/core/Files.h"
+#include "tools/bake/sound/Encoder.h"
 #include "tools/bake/sound/Mixing.h"
 
 namespace {
@@ -21,11 +26,25 @@ constexpr const char* kOneShots[] = {"tap.mp3",         "click.mp3",
                                      "cucumber.mp3",    "effect_crunch.mp3",
                                      "effect_clap.mp3", "sounds_heroboyashamed.mp3"};
 
-Track decoded(const char* file, engine::Channels channels) {
-    const engine::Samples samples = engine::Decoder(kAssets / file, channels).readAll();
+Track decodedFrom(const std::filesystem::path& path, engine::Channels channels) {
+    const engine::Samples samples = engine::Decoder(path, channels).readAll();
     Track track(static_cast<std::size_t>(channels));
     for (std::size_t i = 0; i < samples.size(); ++i) track[i % track.size()].push_back(samples[i] / 32768.0f);
     return track;
+}
+
+Track decoded(const char* file, engine::Channels channels) {
+    return decodedFrom(kAssets / file, channels);
+}
+
+/// A mono loop as it would be heard had the encoder taken it for a sound that starts and ends there.
+Signal codedAsOneShot(const Signal& loop) {
+    const std::filesystem::path path =
+        std::filesystem::path(testing::TempDir()) / fmt::format("one-shot-{}.mp3", getpid());
+    bake::writeFile(path, encode({loop}, Container::Mp3));
+    const Signal heard = decodedFrom(path, engine::Channels::Mono).front();
+    std::filesystem::remove(path);
+    return heard;
 }
 
 void expectHeadroom(const Track& track) {
@@ -85,15 +104,23 @@ TEST(Soundtrack, EffectsCarryOverTheMusicAndSteadyOnesLoopCleanly) {
 }
 
 TEST(Soundtrack, LoopingEffectsJoinWithoutAClick) {
-    // The codec keeps nothing of a mono effect above 17 kHz. A loop coded as a one-shot stands out there by
-    // up to 40 dB; going round, by what two codings of the same noise differ.
+    // The codec keeps nothing of a mono effect above 17 kHz, so a click at the join stands out there. How far
+    // depends on the sound, so each loop is held against itself coded again as a one-shot, which clicks: a
+    // loop coded so stands within 5 dB of that, one that the encoder heard go round 9 dB or more below it.
+    // A loop that is silent at its join could not click however it was coded, so it fails here.
     constexpr double kAboveTheCodec = 17000;
-    constexpr double kLargestSeam = 30;
+    constexpr double kBelowAOneShot = 6.5;
     for (const char* file : kSteadyLoops) {
-        EXPECT_LT(seamAbove(decoded(file, engine::Channels::Mono).front(), kAboveTheCodec), kLargestSeam)
-            << file;
+        SCOPED_TRACE(file);
+        const Signal loop = decoded(file, engine::Channels::Mono).front();
+        EXPECT_LT(seamAbove(loop, kAboveTheCodec),
+                  seamAbove(codedAsOneShot(loop), kAboveTheCodec) - kBelowAOneShot);
     }
-    EXPECT_LT(seamAbove(decoded(kTyping, engine::Channels::Mono).front(), kAboveTheCodec), kLargestSeam);
+    // The typing keeps its keys away from its ends, so it joins without a click however it is coded.
+    const Signal typing = decoded(kTyping, engine::Channels::Mono).front();
+    const auto ends =
+        std::array{std::span(typing).first(framesIn(0.01)), std::span(typing).last(framesIn(0.01))};
+    for (const std::span<const float> end : ends) EXPECT_LT(levelOf(end), gainOf(-70));
 }
 
 /// Seconds until the sound first comes within 40 dB of its peak.

@@ -70,6 +70,10 @@ Label* createDateLine(const std::string& date, float fontSize) {
 
 }  // namespace
 
+Rect InvitationCard::plainArea(int design) {
+    return kPlainAreas[design - 1];
+}
+
 void InvitationCard::build(Node* parent) {
     const Settings& settings = director().settings();
     groomName = settings.text(kGroomNameKey);
@@ -90,7 +94,7 @@ void InvitationCard::addTexts(int design, std::optional<float> dateX) {
         fmt::format("We {} and {} Cordially invite you to our wedding.", groomName, brideName);
     const auto& [shortNames, longNames, ink] = kDesigns[design - 1];
     const TextLayout& layout = sentence.size() < kLongSentence ? shortNames : longNames;
-    const Rect room = card->toParent().apply(kPlainAreas[design - 1]);
+    const Rect room = card->toParent().apply(plainArea(design));
     // Long names or a long date set the whole wording smaller, so that it keeps its proportions.
     const auto fitsAt = [&](float scale) {
         replaceTexts(sentence, centred(layout.namesSize * scale, layout.namesWidth), layout.dateSize * scale,

@@ -11,6 +11,9 @@ class InvitationCard {
 public:
     static constexpr int kDesignCount = 10;
 
+    /// What a design leaves plain for the wording, in the card picture's space.
+    [[nodiscard]] static engine::Rect plainArea(int design);
+
     /// Adds it in the first design.
     void build(engine::Node* parent);
     void showDesign(int design);

@@ -13,5 +13,8 @@ namespace engine {
 [[nodiscard]] std::size_t countLetters(std::string_view text);
 /// The first `count` letters of valid UTF-8, or all of it.
 [[nodiscard]] std::string firstLetters(std::string_view text, std::size_t count);
+/// `count` letters of the text, its first and its last, around an ellipsis; all of it if it has no more.
+/// Invalid UTF-8 counts as replacement marks.
+[[nodiscard]] std::string withoutMiddle(std::string_view text, std::size_t count);
 
 }  // namespace engine

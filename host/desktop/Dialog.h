@@ -22,8 +22,10 @@ public:
     [[nodiscard]] bool isAnswered() const { return answered_; }
 
 private:
-    void addTexts(engine::Node& panel) const;
-    void addButtons(engine::Node& panel);
+    /// Returns the height of the panel's picture, which the texts choose.
+    [[nodiscard]] float addPanelAndTexts(engine::Node& panel) const;
+    /// Their middles at height `y` from the window centre.
+    void addButtons(engine::Node& panel, float y);
 
     Question question_;
     bool answered_ = false;

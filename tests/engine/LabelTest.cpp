@@ -76,4 +76,13 @@ TEST(LetterCount, AReaderCountsABaseWithItsMarksAsOneLetter) {
     EXPECT_EQ(firstLetters("ab", 0), "");
 }
 
+TEST(LetterCount, TheMiddleGoesLetterByLetterAndAnInvalidByteIsAReplacementMark) {
+    const std::tuple<std::string, std::size_t, std::string> cases[] = {
+        {"abcdef", 4, "ab…ef"}, {"abcdef", 3, "ab…f"},     {"abcdef", 0, "…"},        {"abc", 3, "abc"},
+        {"किकिकि", 2, "कि…कि"}, {"ab\xff", 2, "a…\uFFFD"}, {"ab\xff", 5, "ab\uFFFD"},
+    };
+    for (const auto& [text, count, shortened] : cases)
+        EXPECT_EQ(withoutMiddle(text, count), shortened) << text;
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Classes/common/Stage.h"
 #include "Classes/common/StoredKeys.h"
+#include "Classes/decoration/InvitationCard.h"
 #include "engine/text/Label.h"
 #include "tests/support/Nodes.h"
 #include "tests/support/Walkthroughs.h"
@@ -168,13 +169,13 @@ TEST_P(InvitationOnScreen, TheTextsFitEveryCard) {
             const std::string thumb = numbered("invitation_card_thumb{}.png", design);
             if (!game.sees(thumb)) turnThumbPage(game, "Next.png");
             chooseThumb(game, thumb);
-            const Rect card = game.find(numbered("invitation_Car{}.png", design)).box;
-            const Rect names = game.find(sentenceFor(groom, bride)).box;
-            const Rect dateLine = game.find("Save the date " + date).box;
-            const Rect texts = names.united(dateLine);
-            EXPECT_TRUE(card.contains({texts.x, texts.y}) && card.contains({texts.right(), texts.top()}));
-            EXPECT_FALSE(nodeShowing<Label>("Save the date " + date)
-                             .overprints(nodeShowing<Label>(sentenceFor(groom, bride))));
+            const Label& names = nodeShowing<Label>(sentenceFor(groom, bride));
+            const Label& dateLine = nodeShowing<Label>("Save the date " + date);
+            const auto& card = nodeShowing<engine::Sprite>(numbered("invitation_Car{}.png", design));
+            const Rect plain = card.toParent().apply(InvitationCard::plainArea(design));
+            EXPECT_TRUE(names.liesInside(plain));
+            EXPECT_TRUE(dateLine.liesInside(plain));
+            EXPECT_FALSE(dateLine.overprints(names));
         }
     }
 }

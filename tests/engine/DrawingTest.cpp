@@ -177,9 +177,9 @@ TEST_F(DenseDrawing, PicturesComeFromTheLargeSetAtTheirPlainSize) {
     EXPECT_EQ(game.colorAt({100.75f, 100}), kBlue);
 
     // The view shows twice as many points, as in a window made larger on a plain screen.
-    director().setDesignResolution({1536, 2048});
+    director().setDesignResolution({1536, 2048}, {1536, 2048}, kBlack);
     EXPECT_EQ(game.colorAt({100.5f, 100}), kRed);
-    director().setDesignResolution({768, 1024});
+    director().setDesignResolution({768, 1024}, {768, 1024}, kBlack);
     EXPECT_EQ(game.colorAt({100.25f, 100}), kGreen);
     EXPECT_EQ(sprite->contentSize(), (Size{8, 8}));
     EXPECT_THAT(game.errors(), testing::IsEmpty());

@@ -161,7 +161,7 @@ void Setting_panel::pressMusic() {
 
 void Setting_panel::pressShare() {
     bounce(shareItem);
-    RenderTexture* screenshot = RenderTexture::create(windowSize());
+    RenderTexture* screenshot = RenderTexture::create(windowSize(), director().pictureShape());
     panelMenu->setVisible(false);
     screenshot->capture(*parent());
     panelMenu->setVisible(true);

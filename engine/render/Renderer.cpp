@@ -75,9 +75,7 @@ void Renderer::setTarget(const std::shared_ptr<Canvas>& canvas) {
     flush();
     canvas_ = canvas;
     const Size size = canvas->texture()->size();
-    const Size pixels = size.scaled(canvas->texture()->scale());
-    viewport_ = {0, 0, static_cast<int>(std::lround(pixels.width)),
-                 static_cast<int>(std::lround(pixels.height))};
+    viewport_ = canvas->pixels();
     visible_ = Rect::of(size);
     // Upside down, so that the top row comes first as in every other texture.
     projection_ = Transform::of({-1, 1}, 0, {2 / size.width, -2 / size.height});

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "Classes/common/DesignSpace.h"
+#include "engine/platform/Files.h"
 #include "tests/support/GameTest.h"
 
 using namespace engine;
@@ -16,20 +17,21 @@ namespace {
 struct Shape {
     int width;
     int height;
-    Viewport picture;  ///< Where the layout shows, in pixels from the bottom left.
+    Viewport picture;            ///< Where the layout shows, in pixels from the bottom left.
+    std::pair<int, int> shared;  ///< The width and height of the shared picture.
 };
 
 const Shape kShapes[] = {
-    {768, 1024, {0, 0, 768, 1024}},      // 3:4, the layout itself
-    {576, 1024, {0, 0, 576, 1024}},      // 9:16, the tall layout itself
-    {540, 1170, {0, 105, 540, 960}},     // a phone
-    {500, 1200, {0, 156, 500, 888}},     // 1:2.4
-    {640, 1024, {32, 0, 576, 1024}},     // 10:16, tall
-    {682, 1024, {53, 0, 576, 1024}},     // 2:3, tall
-    {700, 1024, {62, 0, 576, 1024}},     // just tall
-    {740, 1024, {0, 19, 740, 986}},      // just not tall
-    {1536, 2048, {0, 0, 1536, 2048}},    // dense
-    {1080, 2340, {0, 210, 1080, 1920}},  // a dense phone
+    {768, 1024, {0, 0, 768, 1024}, {768, 1024}},       // 3:4, the layout itself
+    {576, 1024, {0, 0, 576, 1024}, {576, 1024}},       // 9:16, the tall layout itself
+    {540, 1170, {0, 105, 540, 960}, {576, 1024}},      // a phone
+    {500, 1200, {0, 156, 500, 888}, {576, 1024}},      // 1:2.4
+    {640, 1024, {32, 0, 576, 1024}, {576, 1024}},      // 10:16, tall
+    {682, 1024, {53, 0, 576, 1024}, {576, 1024}},      // 2:3, tall
+    {700, 1024, {62, 0, 576, 1024}, {576, 1024}},      // just tall
+    {740, 1024, {0, 19, 740, 986}, {768, 1024}},       // just not tall
+    {1536, 2048, {0, 0, 1536, 2048}, {1536, 2048}},    // dense
+    {1080, 2340, {0, 210, 1080, 1920}, {1152, 2048}},  // a dense phone
 };
 
 constexpr int kLevels = 13;
@@ -181,6 +183,26 @@ TEST(ScreenShape, EveryLevelsGearIsDrawnAsInItsLayoutAndRound) {
                 EXPECT_NEAR(aspect / round, 1, 0.01) << "level " << level;
             }
         }
+    }
+}
+
+TEST(ScreenShape, TheSharedPictureIsWhatTheScreenShowsInTheLayoutsProportions) {
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(nameOf(shape));
+        Player game({.width = shape.width, .height = shape.height});
+        game.openLevel(4);
+        game.wait(1);
+        game.tap("Setting.png", 1.1);
+        game.tap("Share.png", 0.5);
+        const Image shared =
+            Image::decode(readFile(director().files().writableDirectory() / "Image_Save.png").value());
+        EXPECT_EQ(std::pair(shared.width(), shared.height()), shape.shared);
+
+        // Below the settings buttons, the two are one picture.
+        Viewport below = shape.picture;
+        below.height = below.height * 3 / 4;
+        const Viewport sharedBelow{0, 0, shared.width(), shared.height() * 3 / 4};
+        EXPECT_LT(differenceFromScaled(cut(game.screenshot(), below), cut(shared, sharedBelow)), 8.0);
     }
 }
 

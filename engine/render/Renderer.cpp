@@ -63,9 +63,11 @@ void Renderer::beginFrame(const Viewport& surface, const Viewport& picture, Size
     visible_ = Rect::of(window);
     projection_ = Transform::of({-1, -1}, 0, {2 / window.width, 2 / window.height});
     bindTarget();
-    clearColour(bars);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(picture.x, picture.y, picture.width, picture.height);
+    if (picture.width < surface.width || picture.height < surface.height) {
+        clearColour(bars);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(picture.x, picture.y, picture.width, picture.height);
+    }
     clearColour(kBlack);
     glDisable(GL_SCISSOR_TEST);
 }

@@ -4,6 +4,7 @@
 
 using namespace engine;
 using testing::ElementsAre;
+using testing::FieldsAre;
 using testing::HasSubstr;
 
 namespace {
@@ -164,6 +165,13 @@ protected:
         return square(kRed, 8, position, name);
     }
 };
+
+TEST(Viewport, ThePictureKeepsItsShapeBetweenBars) {
+    EXPECT_THAT(fitInside({768, 1024}, {0, 0, 1536, 2048}), FieldsAre(0, 0, 1536, 2048));
+    EXPECT_THAT(fitInside({768, 1024}, {0, 0, 1000, 400}), FieldsAre(350, 0, 300, 400));
+    EXPECT_THAT(fitInside({576, 1024}, {0, 0, 288, 1000}), FieldsAre(0, 244, 288, 512));
+    EXPECT_THAT(fitInside({576, 1024}, {10, 20, 1080, 2340}), FieldsAre(10, 230, 1080, 1920));
+}
 
 TEST(PictureSets, TheNearerInProportionSuitsTheView) {
     const std::pair<float, float> cases[] = {{0.5f, 1}, {1, 1}, {1.4f, 1}, {1.45f, 2}, {2, 2}, {3, 2}};

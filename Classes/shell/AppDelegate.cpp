@@ -26,6 +26,15 @@ Size designResolutionFor(Size surface) {
             surface.width > surface.height ? kDesignShortSide : kDesignLongSide};
 }
 
+/// The design resolution, its short side squeezed on a tall screen as the scenes' layers are.
+Size pictureShapeFor(Size design) {
+    if (!isIphone5) return design;
+    const auto squeezed = [](float side) {
+        return side == kDesignShortSide ? side * kTallLayerSqueeze : side;
+    };
+    return {squeezed(design.width), squeezed(design.height)};
+}
+
 }  // namespace
 
 void vivahMain() {
@@ -43,7 +52,8 @@ bool AppDelegate::onLaunch() {
     game.settings().setReal(kAdScaleRatioKey, 1);
     game.settings().flush();
     detectTallScreen(surface);
-    game.setDesignResolution(designResolutionFor(surface));
+    const Size design = designResolutionFor(surface);
+    game.setDesignResolution(design, pictureShapeFor(design), kBarColour);
 
     goTo<SplashScreen>();
     return true;

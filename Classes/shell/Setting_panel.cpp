@@ -164,7 +164,7 @@ void Setting_panel::pressMusic() {
 void Setting_panel::pressShare() {
     if (!shareItem->isIdle()) return;
     bounce(shareItem);
-    RenderTexture* screenshot = RenderTexture::create(windowSize());
+    RenderTexture* screenshot = RenderTexture::create(windowSize(), director().pictureShape());
     panelMenu->setVisible(false);
     screenshot->capture(*parent());
     panelMenu->setVisible(true);

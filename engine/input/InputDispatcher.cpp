@@ -18,6 +18,7 @@ void InputDispatcher::setScene(Node* scene) {
 
 void InputDispatcher::touchBegan(int id, Vec2 point) {
     touchCancelled(id);  // The host may have lost the end of this finger's last touch.
+    if (inside(point) != point) return;
     for (const RefPtr<Node>& node : listeningNodes()) {
         const TouchListener* listener = node->touchListener();
         Touch touch{id, point, point};
@@ -31,14 +32,14 @@ void InputDispatcher::touchBegan(int id, Vec2 point) {
 void InputDispatcher::touchMoved(int id, Vec2 point) {
     const auto claim = claims_.find(id);
     if (claim == claims_.end()) return;
-    moveTouch(claim->second.touch, point);
+    moveTouch(claim->second.touch, inside(point));
     deliver(claim->second, &TouchListener::moved);
 }
 
 void InputDispatcher::touchEnded(int id, Vec2 point) {
     auto claim = claims_.extract(id);
     if (!claim) return;
-    moveTouch(claim.mapped().touch, point);
+    moveTouch(claim.mapped().touch, inside(point));
     deliver(claim.mapped(), &TouchListener::ended);
 }
 
@@ -51,6 +52,11 @@ void InputDispatcher::keyReleased(KeyCode key) {
         Event event{node.get()};
         if (const KeyListener* listener = node->keyListener()) listener->released(key, &event);
     }
+}
+
+Vec2 InputDispatcher::inside(Vec2 point) const {
+    if (!area_) return point;
+    return {std::clamp(point.x, area_->x, area_->right()), std::clamp(point.y, area_->y, area_->top())};
 }
 
 std::vector<RefPtr<Node>> InputDispatcher::listeningNodes() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/scene/Node.h"
 
@@ -11,6 +12,10 @@ class InputDispatcher {
 public:
     /// Starts over with another scene, or none. Fingers that are down reach nothing until they are lifted.
     void setScene(Node* scene);
+
+    /// A touch begins only inside `area`, and stays inside it when dragged beyond. Anywhere until this is
+    /// set.
+    void keepTouchesIn(const Rect& area) { area_ = area; }
 
     void touchBegan(int id, Vec2 point);
     void touchMoved(int id, Vec2 point);
@@ -27,8 +32,11 @@ private:
     [[nodiscard]] std::vector<RefPtr<Node>> listeningNodes() const;
     void deliver(Claim claim, TouchListener::Callback TouchListener::*callback) const;
 
+    [[nodiscard]] Vec2 inside(Vec2 point) const;
+
     RefPtr<Node> scene_;
     std::map<int, Claim> claims_;
+    std::optional<Rect> area_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Geometry.h"
+
 namespace engine {
 
 /// Bits per pixel wanted of the GL surface.
@@ -20,6 +22,9 @@ struct Viewport {
     int height = 0;
 };
 
+/// The largest rectangle of the proportions of `shape` in the middle of `surface`.
+[[nodiscard]] Viewport fitInside(Size shape, const Viewport& surface);
+
 /// A surface with a current OpenGL ES 2 context.
 /// Constructors throw `std::runtime_error` with a line for the player.
 class View {
@@ -29,7 +34,7 @@ public:
     View& operator=(const View&) = delete;
     virtual ~View() = default;
 
-    /// The part of the surface that shows the game.
+    /// The whole surface. The director shows the game in the part of it that has the game's shape.
     [[nodiscard]] virtual Viewport viewport() const = 0;
 };
 

@@ -4,8 +4,9 @@
 
 namespace engine {
 
-Canvas::Canvas(Size size, float scale)
-    : texture_(std::make_shared<Texture>(size, scale)),
+Canvas::Canvas(Size size, const Viewport& pixels)
+    : pixels_{0, 0, pixels.width, pixels.height},
+      texture_(std::make_shared<Texture>(size, Size::of(pixels.width, pixels.height))),
       framebuffer_(glGenFramebuffers, glDeleteFramebuffers) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->glName(), 0);

@@ -42,6 +42,12 @@ Quad trimmed(Quad quad, const Rect& part) {
     return quad;
 }
 
+void clearColour(Color colour) {
+    constexpr float kFull = 255;
+    glClearColor(colour.r / kFull, colour.g / kFull, colour.b / kFull, colour.a / kFull);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 Blend cheapestBlend(const Texture& texture, const Quad& quad) {
     const bool hidesAll = quad.blend == kBlendOver && quad.tint.a == kOpaque && texture.isOpaque();
     return hidesAll ? kBlendReplace : quad.blend;
@@ -49,15 +55,21 @@ Blend cheapestBlend(const Texture& texture, const Quad& quad) {
 
 }  // namespace
 
-void Renderer::beginFrame(const Viewport& viewport, Size window) {
+void Renderer::beginFrame(const Viewport& surface, const Viewport& picture, Size window, Color bars) {
     flush();
     canvas_ = nullptr;
-    viewport_ = viewport;
+    surface_ = surface;
+    viewport_ = picture;
     visible_ = Rect::of(window);
     projection_ = Transform::of({-1, -1}, 0, {2 / window.width, 2 / window.height});
     bindTarget();
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (picture.width < surface.width || picture.height < surface.height) {
+        clearColour(bars);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(picture.x, picture.y, picture.width, picture.height);
+    }
+    clearColour(kBlack);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::setTarget(const std::shared_ptr<Canvas>& canvas) {
@@ -65,9 +77,7 @@ void Renderer::setTarget(const std::shared_ptr<Canvas>& canvas) {
     flush();
     canvas_ = canvas;
     const Size size = canvas->texture()->size();
-    const Size pixels = size.scaled(canvas->texture()->scale());
-    viewport_ = {0, 0, static_cast<int>(std::lround(pixels.width)),
-                 static_cast<int>(std::lround(pixels.height))};
+    viewport_ = canvas->pixels();
     visible_ = Rect::of(size);
     // Upside down, so that the top row comes first as in every other texture.
     projection_ = Transform::of({-1, 1}, 0, {2 / size.width, -2 / size.height});
@@ -123,9 +133,9 @@ void Renderer::finish() {
 Image Renderer::read() {
     flush();
     bindTarget();
-    Image image(viewport_.width, viewport_.height);
-    glReadPixels(viewport_.x, viewport_.y, viewport_.width, viewport_.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels().data());
+    const Viewport& area = canvas_ ? viewport_ : surface_;
+    Image image(area.width, area.height);
+    glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
     if (!canvas_) image.flipVertically();
     return image;
 }

@@ -22,8 +22,9 @@ struct Quad {
 /// Gathers quads that share a target, a texture and a blend into single draw calls.
 class Renderer {
 public:
-    /// Clears the view to opaque black and draws there, `window` filling `viewport`.
-    void beginFrame(const Viewport& viewport, Size window);
+    /// Paints `surface` with `bars`, clears `picture` within it to opaque black, and draws there, `window`
+    /// filling `picture`.
+    void beginFrame(const Viewport& surface, const Viewport& picture, Size window, Color bars);
     /// Draws into `canvas` from now on, over what it holds.
     void setTarget(const std::shared_ptr<Canvas>& canvas);
     void clear(const std::shared_ptr<Canvas>& canvas);
@@ -37,7 +38,7 @@ public:
     /// Also waits until GL has drawn them. For a host that shows no frames: GL would hoard the work.
     void finish();
 
-    /// The pixels of the current target.
+    /// The pixels of the current target: the whole surface, bars and all, while drawing to the view.
     [[nodiscard]] Image read();
     [[nodiscard]] int drawCalls() const { return drawCalls_; }
 
@@ -48,6 +49,7 @@ private:
 
     QuadProgram program_;
     std::shared_ptr<Canvas> canvas_;  ///< Null while drawing to the view.
+    Viewport surface_;
     Viewport viewport_;
     Rect visible_;
     Transform projection_;

@@ -81,13 +81,13 @@ Texture::Texture(std::string name, const Image& image, float scale)
     if (narrower) glPixelStorei(GL_UNPACK_ROW_LENGTH_EXT, 0);
 }
 
-Texture::Texture(Size size, float scale)
-    : scale_(scale),
+Texture::Texture(Size size, Size pixels)
+    : scale_(std::max(pixels.width / size.width, pixels.height / size.height)),
       size_(size),
       stored_(Rect::of(size_)),
       parts_{stored_},
       handle_(glGenTextures, glDeleteTextures) {
-    upload(nullptr, stored_.scaled(scale));
+    upload(nullptr, Rect::of(pixels));
 }
 
 void Texture::upload(const Color* pixels, const Rect& stored) const {

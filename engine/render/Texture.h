@@ -17,13 +17,13 @@ namespace engine {
 class Texture {
 public:
     Texture(std::string name, const Image& image, float scale = 1);
-    /// One to draw into, of `size` whole points; its pixels are undefined until it is cleared.
-    Texture(Size size, float scale);
+    /// One to draw into, of `size` whole points held in `pixels`; they are undefined until it is cleared.
+    Texture(Size size, Size pixels);
 
     /// The file it came from, if any.
     [[nodiscard]] const std::string& name() const { return name_; }
     [[nodiscard]] Size size() const { return size_; }
-    /// Its pixels to a point.
+    /// Its pixels to a point, along the axis that has more.
     [[nodiscard]] float scale() const { return scale_; }
     /// The part of the picture that the GL texture holds.
     [[nodiscard]] const Rect& stored() const { return stored_; }

@@ -42,18 +42,26 @@ void Director::openView(const std::string& title) {
     view_ = platform_.makeView(title);
     renderer_ = std::make_unique<Renderer>();
     const Viewport viewport = view_->viewport();
-    windowSize_ = Size::of(viewport.width, viewport.height);
+    windowSize_ = pictureShape_ = Size::of(viewport.width, viewport.height);
+    input_.keepTouchesIn(Rect::of(windowSize_));
 }
 
-void Director::setDesignResolution(Size size) {
+void Director::setDesignResolution(Size size, Size shape, Color bars) {
     windowSize_ = size;
+    pictureShape_ = shape;
+    bars_ = bars;
+    input_.keepTouchesIn(Rect::of(windowSize_));
     if (view_) matchPicturesToView();
 }
 
+Viewport Director::picture() const {
+    return fitInside(pictureShape_, view_->viewport());
+}
+
 float Director::pixelDensity() const {
-    const Viewport viewport = view_->viewport();
-    const Size pixels = Size::of(viewport.width, viewport.height);
-    return std::max(pixels.width / windowSize_.width, pixels.height / windowSize_.height);
+    const Viewport area = picture();
+    return std::max(static_cast<float>(area.width) / windowSize_.width,
+                    static_cast<float>(area.height) / windowSize_.height);
 }
 
 // Made on first use: reading the system's font list is too slow for the launch.
@@ -79,7 +87,7 @@ void Director::update(double seconds) {
 
 void Director::draw() {
     matchPicturesToView();
-    renderer_->beginFrame(view_->viewport(), windowSize_);
+    renderer_->beginFrame(view_->viewport(), picture(), windowSize_, bars_);
     if (scene_) scene_->render(*renderer_, {});
     renderer_->flush();
 }

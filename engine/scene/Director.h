@@ -40,9 +40,15 @@ public:
 
     /// The size in points that scenes are laid out in; the view's pixels until a design resolution is set.
     [[nodiscard]] Size windowSize() const { return windowSize_; }
-    /// Stretches `size` over the whole view, each axis on its own.
-    void setDesignResolution(Size size);
-    /// The view's pixels to a point, along the axis that has more.
+    /// Stretches `size` over a picture of the proportions of `shape`, each axis on its own. The picture is
+    /// as large as the view allows, in its middle, between bars of `bars`; so it keeps its shape however the
+    /// view is sized, and a touch on a bar reaches nothing.
+    void setDesignResolution(Size size, Size shape, Color bars);
+    /// The shape of the picture, as the design resolution set it.
+    [[nodiscard]] Size pictureShape() const { return pictureShape_; }
+    /// Where the picture lies in the view, in pixels from its bottom left.
+    [[nodiscard]] Viewport picture() const;
+    /// The picture's pixels to a point, along the axis that has more.
     [[nodiscard]] float pixelDensity() const;
 
     [[nodiscard]] double frameInterval() const { return frameInterval_; }
@@ -87,6 +93,8 @@ private:
     RefPtr<Scene> nextScene_;
 
     Size windowSize_;
+    Size pictureShape_;
+    Color bars_ = kBlack;
     double frameInterval_ = 0;
     bool running_ = true;
     bool sceneReplaced_ = false;

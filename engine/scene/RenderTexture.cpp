@@ -8,9 +8,24 @@
 
 namespace engine {
 
-RenderTexture::RenderTexture(Size size)
-    : canvas_(std::make_shared<Canvas>(Size{std::floor(size.width), std::floor(size.height)},
-                                       director().textures().scale())) {
+namespace {
+
+Size wholePoints(Size size) {
+    return {std::floor(size.width), std::floor(size.height)};
+}
+
+/// As many pixels to a point as the pictures have.
+Viewport pixelsFor(Size points) {
+    const Size pixels = points.scaled(director().textures().scale());
+    return {0, 0, static_cast<int>(std::lround(pixels.width)), static_cast<int>(std::lround(pixels.height))};
+}
+
+}  // namespace
+
+RenderTexture::RenderTexture(Size size) : RenderTexture(size, wholePoints(size)) {}
+
+RenderTexture::RenderTexture(Size size, Size shape)
+    : canvas_(std::make_shared<Canvas>(wholePoints(size), fitInside(shape, pixelsFor(wholePoints(size))))) {
     setContentSize(canvas_->texture()->size());
     setAnchor(kAnchorCentre);
 }

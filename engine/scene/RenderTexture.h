@@ -13,8 +13,14 @@ public:
 
     /// `size` is cut to whole points. It holds as many pixels to a point as the pictures do.
     explicit RenderTexture(Size size);
+    /// The same, its pixels cut to the proportions of `shape`, as a picture of the screen is: on a screen
+    /// whose points are narrower than tall, so are the texture's.
+    RenderTexture(Size size, Size shape);
 
     [[nodiscard]] static RenderTexture* create(Size size) { return make<RenderTexture>(size); }
+    [[nodiscard]] static RenderTexture* create(Size size, Size shape) {
+        return make<RenderTexture>(size, shape);
+    }
 
     /// Draws `node` and its children as they are now, with the node's own placement but not its ancestors'.
     /// A hidden node draws nothing. Calls in a row with one picture and blend cost one draw call.

@@ -79,8 +79,16 @@ void DesktopHost::handle(const SDL_Event& event) {
     } else if (event.type == SDL_KEYUP) {
         handleKey(event.key.keysym.sym);
     } else if (!minimised_) {
-        pointers_.handle(event, {window_->size(), window_->pictureArea(), director_.windowSize()});
+        pointers_.handle(event, {window_->size(), pictureArea(), director_.windowSize()});
     }
+}
+
+Rect DesktopHost::pictureArea() const {
+    const Size whole = Size::of(window_->viewport().width, window_->viewport().height);
+    const Viewport picture = director_.picture();
+    return {static_cast<float>(picture.x) / whole.width, static_cast<float>(picture.y) / whole.height,
+            static_cast<float>(picture.width) / whole.width,
+            static_cast<float>(picture.height) / whole.height};
 }
 
 void DesktopHost::handleWindowEvent(const SDL_WindowEvent& event) {
@@ -154,7 +162,7 @@ void DesktopHost::showExitDialog() {
                                                      .message = "Do you want to leave the wedding?",
                                                      .acceptPicture = "dialog_leave.png",
                                                      .onAccept = [this] { leaving_ = true; }},
-                                    window_->viewport());
+                                    director_.picture());
 }
 
 void DesktopHost::showShareDialog() {
@@ -163,7 +171,7 @@ void DesktopHost::showShareDialog() {
                                                      .message = picture.string(),
                                                      .acceptPicture = "dialog_open.png",
                                                      .onAccept = [picture] { openInViewer(picture); }},
-                                    window_->viewport());
+                                    director_.picture());
 }
 
 void DesktopHost::showShareFailedDialog(const std::string& reason) {
@@ -171,7 +179,7 @@ void DesktopHost::showShareFailedDialog(const std::string& reason) {
     requestedDialog_ =
         make<Dialog>(Dialog::Question{.title = "Your picture could not be saved",
                                       .message = fmt::format("{}: {}", picture.string(), reason)},
-                     window_->viewport());
+                     director_.picture());
 }
 
 // Between frames, because the game asks for a dialog in the middle of its own input.

@@ -34,6 +34,8 @@ private:
     void storeCouple();
     void handleEvents();
     void handle(const SDL_Event& event);
+    /// Where the picture is, in fractions of the window from its bottom left.
+    [[nodiscard]] engine::Rect pictureArea() const;
     void handleWindowEvent(const SDL_WindowEvent& event);
     void handleKey(SDL_Keycode key);
     void pauseOrResume();

@@ -1,7 +1,5 @@
 #include "host/desktop/Pointers.h"
 
-#include <algorithm>
-
 namespace host {
 using namespace engine;
 namespace {
@@ -46,7 +44,7 @@ void Pointers::cancelAll() {
 
 void Pointers::handleFinger(Phase phase, const SDL_TouchFingerEvent& event, const Layout& layout) {
     if (event.touchId == SDL_MOUSE_TOUCHID) return;  // An echo of the mouse.
-    send(phase, {event.touchId, event.fingerId}, toDesign({event.x, event.y}, layout), layout.design);
+    send(phase, {event.touchId, event.fingerId}, toDesign({event.x, event.y}, layout));
 }
 
 void Pointers::handleMouse(Phase phase, Uint32 mouse, SDL_Point at, const Layout& layout) {
@@ -54,27 +52,26 @@ void Pointers::handleMouse(Phase phase, Uint32 mouse, SDL_Point at, const Layout
     const Vec2 fraction{static_cast<float>(at.x) / layout.window.width,
                         static_cast<float>(at.y) / layout.window.height};
     const Vec2 point = toDesign(fraction, layout);
-    send(phase, kMouse, point, layout.design);
+    send(phase, kMouse, point);
     if (!touchIds_.contains(kMouse)) {
         cancel(kSecondFinger);  // Lifting it would tap whatever it happens to rest on.
     } else if ((SDL_GetModState() & KMOD_CTRL) != 0 && !touchIds_.contains(kSecondFinger)) {
-        send(Phase::Down, kSecondFinger, beside(point), layout.design);
+        send(Phase::Down, kSecondFinger, beside(point));
     }
 }
 
-// A touch begins only on the picture, and stays on it when dragged beyond.
-void Pointers::send(Phase phase, Source source, Vec2 point, Size design) {
-    const Vec2 inside{std::clamp(point.x, 0.0f, design.width), std::clamp(point.y, 0.0f, design.height)};
+// The engine keeps touches on the picture: one that begins on a bar reaches nothing.
+void Pointers::send(Phase phase, Source source, Vec2 point) {
     const auto touch = touchIds_.find(source);
     if (phase == Phase::Down) {
         cancel(source);
-        if (point == inside) input_.touchBegan(touchIds_[source] = nextTouchId_++, point);
+        input_.touchBegan(touchIds_[source] = nextTouchId_++, point);
     } else if (touch == touchIds_.end()) {
         return;
     } else if (phase == Phase::Move) {
-        input_.touchMoved(touch->second, inside);
+        input_.touchMoved(touch->second, point);
     } else {
-        input_.touchEnded(touchIds_.extract(touch).mapped(), inside);
+        input_.touchEnded(touchIds_.extract(touch).mapped(), point);
     }
 }
 

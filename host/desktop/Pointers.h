@@ -31,7 +31,7 @@ private:
 
     void handleFinger(Phase phase, const SDL_TouchFingerEvent& event, const Layout& layout);
     void handleMouse(Phase phase, Uint32 mouse, SDL_Point at, const Layout& layout);
-    void send(Phase phase, Source source, engine::Vec2 point, engine::Size design);
+    void send(Phase phase, Source source, engine::Vec2 point);
     void cancel(Source source);
 
     engine::InputDispatcher& input_;

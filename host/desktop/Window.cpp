@@ -1,6 +1,5 @@
 #include "host/desktop/Window.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace host {
@@ -49,18 +48,13 @@ SDL_Point Display::defaultWindowSize() const {
     SDL_Rect room{};
     if (SDL_GetDisplayUsableBounds(0, &room) != 0) return kPreferredSize;
     if (room.w >= kPreferredSize.x && room.h >= kPreferredSize.y) return kPreferredSize;
-    const Viewport fitted = fitInside(kPreferredSize, {room.w, room.h - kDecorationHeight});
+    const Viewport fitted =
+        fitInside(Size::of(kPreferredSize.x, kPreferredSize.y), {0, 0, room.w, room.h - kDecorationHeight});
     // Whole multiples of 3 by 4.
     return {fitted.height / 4 * 3, fitted.height / 4 * 4};
 }
 
-Viewport fitInside(SDL_Point shape, SDL_Point surface) {
-    const int width = std::clamp(surface.y * shape.x / shape.y, 1, std::max(surface.x, 1));
-    const int height = std::clamp(surface.x * shape.y / shape.x, 1, std::max(surface.y, 1));
-    return {(surface.x - width) / 2, (surface.y - height) / 2, width, height};
-}
-
-Window::Window(const std::string& title, SDL_Point size, const ContextAttributes& attributes) : shape_(size) {
+Window::Window(const std::string& title, SDL_Point size, const ContextAttributes& attributes) {
     requestContext(attributes);
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                    size.y,
@@ -72,27 +66,15 @@ Window::Window(const std::string& title, SDL_Point size, const ContextAttributes
 }
 
 Viewport Window::viewport() const {
-    return fitInside(shape_, pixels());
+    Viewport whole;
+    SDL_GL_GetDrawableSize(window_.get(), &whole.width, &whole.height);
+    return whole;
 }
 
 Size Window::size() const {
     SDL_Point size{};
     SDL_GetWindowSize(window_.get(), &size.x, &size.y);
     return Size::of(size.x, size.y);
-}
-
-Rect Window::pictureArea() const {
-    const Size whole = Size::of(pixels().x, pixels().y);
-    const Size corner = Size::of(viewport().x, viewport().y);
-    const Size part = Size::of(viewport().width, viewport().height);
-    return {corner.width / whole.width, corner.height / whole.height, part.width / whole.width,
-            part.height / whole.height};
-}
-
-SDL_Point Window::pixels() const {
-    SDL_Point size{};
-    SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);
-    return size;
 }
 
 }  // namespace host

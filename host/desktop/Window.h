@@ -22,10 +22,7 @@ public:
     [[nodiscard]] SDL_Point defaultWindowSize() const;
 };
 
-/// The largest rectangle of the proportions of `shape` in the middle of `surface`.
-[[nodiscard]] engine::Viewport fitInside(SDL_Point shape, SDL_Point surface);
-
-/// The game's window. However it is resized, the picture keeps the shape it was opened with, between bars.
+/// The game's window. However it is resized, the director keeps the picture in its shape, between bars.
 class Window final : public engine::View {
 public:
     Window(const std::string& title, SDL_Point size, const engine::ContextAttributes& attributes);
@@ -35,13 +32,8 @@ public:
 
     /// The window's size in the units that mouse events use.
     [[nodiscard]] engine::Size size() const;
-    /// Where the picture is, in fractions of the window from its bottom left.
-    [[nodiscard]] engine::Rect pictureArea() const;
 
 private:
-    [[nodiscard]] SDL_Point pixels() const;
-
-    SDL_Point shape_;
     engine::Owned<SDL_Window, SDL_DestroyWindow> window_;
     engine::Owned<void, SDL_GL_DeleteContext> context_;
 };

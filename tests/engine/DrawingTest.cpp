@@ -4,6 +4,7 @@
 
 using namespace engine;
 using testing::ElementsAre;
+using testing::FieldsAre;
 using testing::HasSubstr;
 
 namespace {
@@ -165,6 +166,13 @@ protected:
     }
 };
 
+TEST(Viewport, ThePictureKeepsItsShapeBetweenBars) {
+    EXPECT_THAT(fitInside({768, 1024}, {0, 0, 1536, 2048}), FieldsAre(0, 0, 1536, 2048));
+    EXPECT_THAT(fitInside({768, 1024}, {0, 0, 1000, 400}), FieldsAre(350, 0, 300, 400));
+    EXPECT_THAT(fitInside({576, 1024}, {0, 0, 288, 1000}), FieldsAre(0, 244, 288, 512));
+    EXPECT_THAT(fitInside({576, 1024}, {10, 20, 1080, 2340}), FieldsAre(10, 230, 1080, 1920));
+}
+
 TEST(PictureSets, TheNearerInProportionSuitsTheView) {
     const std::pair<float, float> cases[] = {{0.5f, 1}, {1, 1}, {1.4f, 1}, {1.45f, 2}, {2, 2}, {3, 2}};
     for (const auto& [density, scale] : cases) EXPECT_EQ(TextureCache::scaleFor(density), scale) << density;
@@ -177,9 +185,9 @@ TEST_F(DenseDrawing, PicturesComeFromTheLargeSetAtTheirPlainSize) {
     EXPECT_EQ(game.colorAt({100.75f, 100}), kBlue);
 
     // The view shows twice as many points, as in a window made larger on a plain screen.
-    director().setDesignResolution({1536, 2048});
+    director().setDesignResolution({1536, 2048}, {1536, 2048}, kBlack);
     EXPECT_EQ(game.colorAt({100.5f, 100}), kRed);
-    director().setDesignResolution({768, 1024});
+    director().setDesignResolution({768, 1024}, {768, 1024}, kBlack);
     EXPECT_EQ(game.colorAt({100.25f, 100}), kGreen);
     EXPECT_EQ(sprite->contentSize(), (Size{8, 8}));
     EXPECT_THAT(game.errors(), testing::IsEmpty());

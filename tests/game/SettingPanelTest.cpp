@@ -110,14 +110,14 @@ TEST_P(SettingPanel, ShareSavesTheSceneWithoutButtonsAndOnlyThenOffersIt) {
     expectFannedOut();
 
     // The backdrop alone, drawn the same way, is the same picture.
-    RenderTexture* bare = RenderTexture::create(windowSize());
+    RenderTexture* bare = RenderTexture::create(windowSize(), director().pictureShape());
     Node& level = *director().runningScene()->children().front();
     level.children().back()->removeFromParent();
     bare->capture(level);
     bare->saveToFile("bare.png", [&file](RenderTexture*, const std::string& path) {
         EXPECT_TRUE(readFile(path) == readFile(file));
     });
-    EXPECT_EQ(Image::decode(readFile(file).value()).width(), 768);
+    EXPECT_EQ(Image::decode(readFile(file).value()).width(), GetParam() == Screen::Tall ? 576 : 768);
 }
 
 // Two fingers on it, or a second tap while it still bounces, ask for no second picture.

@@ -3,11 +3,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "host/desktop/Window.h"
-
 using namespace engine;
 using testing::ElementsAre;
-using testing::FieldsAre;
 
 namespace {
 
@@ -26,6 +23,7 @@ protected:
         };
         scene->setTouchListener({noting("down"), noting("move"), noting("up"), noting("cancel")});
         input.setScene(scene.get());
+        input.keepTouchesIn(Rect::of(kLayout.design));
         SDL_SetModState(KMOD_NONE);
     }
 
@@ -50,13 +48,14 @@ protected:
 };
 
 TEST_F(Pointers, TheMouseIsAFingerThatBeginsAndStaysOnThePicture) {
+    // The press on the bar at the left takes a number, and reaches nothing.
     mouse(SDL_MOUSEMOTION, 300, 100);
     mouse(SDL_MOUSEBUTTONDOWN, 10, 100);
     mouse(SDL_MOUSEBUTTONUP, 300, 100);
     mouse(SDL_MOUSEBUTTONDOWN, 384, 128);
     mouse(SDL_MOUSEMOTION, 700, 128);
     mouse(SDL_MOUSEBUTTONUP, 192, 512);
-    EXPECT_THAT(seen, ElementsAre("down 0 384,768", "move 0 768,768", "up 0 0,0"));
+    EXPECT_THAT(seen, ElementsAre("down 1 384,768", "move 1 768,768", "up 1 0,0"));
 }
 
 TEST_F(Pointers, FingersWorkTogetherAndTheirMouseEchoesAreDropped) {
@@ -75,12 +74,6 @@ TEST_F(Pointers, CtrlAddsARestingFingerThatTapsNothing) {
     mouse(SDL_MOUSEBUTTONUP, 409, 256);
     EXPECT_THAT(seen, ElementsAre("down 0 384,512", "down 1 284,512", "move 0 434,512", "up 0 434,512",
                                   "cancel 1 284,512"));
-}
-
-TEST(Window, ThePictureKeepsItsShapeBetweenBars) {
-    EXPECT_THAT(host::fitInside({768, 1024}, {1536, 2048}), FieldsAre(0, 0, 1536, 2048));
-    EXPECT_THAT(host::fitInside({768, 1024}, {1000, 400}), FieldsAre(350, 0, 300, 400));
-    EXPECT_THAT(host::fitInside({576, 1024}, {288, 1000}), FieldsAre(0, 244, 288, 512));
 }
 
 }  // namespace

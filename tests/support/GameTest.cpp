@@ -68,7 +68,10 @@ Vec2 Player::inWindow(Vec2 layerPoint) const {
 Color Player::colorAt(Vec2 windowPoint) {
     const Image frame = screenshot();
     const Size window = director().windowSize();
-    const int x = static_cast<int>(windowPoint.x / window.width * static_cast<float>(frame.width()));
-    const int y = static_cast<int>((1 - windowPoint.y / window.height) * static_cast<float>(frame.height()));
+    const Viewport picture = director().picture();
+    const int x =
+        picture.x + static_cast<int>(windowPoint.x / window.width * static_cast<float>(picture.width));
+    const int y = frame.height() - picture.y - picture.height +
+                  static_cast<int>((1 - windowPoint.y / window.height) * static_cast<float>(picture.height));
     return frame.row(std::clamp(y, 0, frame.height() - 1))[std::clamp(x, 0, frame.width() - 1)];
 }

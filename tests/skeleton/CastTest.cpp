@@ -34,20 +34,15 @@ Pose poseAt(const SkeletonData& data, const Animation& animation, float progress
     return pose;
 }
 
-/// How far each bone is turned about its joint as it is drawn, in degrees anticlockwise.
-std::vector<float> jointsOf(const Skeleton& skeleton, const SkeletonData& data) {
-    const std::vector<PlacedBone> placed = placeBones(data, skeleton.pose());
-    std::vector<float> joints;
-    for (std::size_t i = 0; i < placed.size(); ++i) {
-        const int parent = data.bones[i].parent;
-        const Transform own =
-            parent == kNoIndex ? placed[i].frame : placed[parent].frame.inverse() * placed[i].frame;
-        joints.push_back(degrees(std::atan2(own.b, own.a)));
-    }
-    return joints;
+/// How far each bone is turned as it is seen, with all its parents, in degrees anticlockwise.
+std::vector<float> anglesOf(const Skeleton& skeleton, const SkeletonData& data) {
+    std::vector<float> angles;
+    for (const PlacedBone& bone : placeBones(data, skeleton.pose()))
+        angles.push_back(degrees(std::atan2(bone.frame.b, bone.frame.a)));
+    return angles;
 }
 
-/// How far the fade from `cut`, stopped at `cutAt` seconds, into `next` turns each joint on its way to where
+/// How far the fade from `cut`, stopped at `cutAt` seconds, into `next` turns each bone on its way to where
 /// `next` puts it, over and above what `next` does itself, counted through whole turns.
 std::vector<float> turnsInFade(const SkeletonData& data, const Animation& cut, float cutAt,
                                const Animation& next) {
@@ -60,8 +55,8 @@ std::vector<float> turnsInFade(const SkeletonData& data, const Animation& cut, f
     std::vector<float> offsets(data.bones.size());
     std::vector<float> turns(data.bones.size());
     for (float time = 0; time < Skeleton::kFadeSeconds + kFrame; time += kFrame) {
-        const std::vector<float> wanted = jointsOf(alone, data);
-        const std::vector<float> shown = jointsOf(mixed, data);
+        const std::vector<float> wanted = anglesOf(alone, data);
+        const std::vector<float> shown = anglesOf(mixed, data);
         for (std::size_t bone = 0; bone < turns.size(); ++bone) {
             const float offset = std::remainder(shown[bone] - wanted[bone], kFullTurn);
             if (time > 0) turns[bone] += std::remainder(offset - offsets[bone], kFullTurn);
@@ -113,7 +108,8 @@ TEST(CastTest, WalkersFeetDoNotSlide) {
 }
 
 // A scene may cut any animation short, or end it, for any other of the same character's: a rite, a bite, a
-// dance or a look back for an idle, or the other way. A bone that has wound round must not unwind.
+// dance or a look back for an idle, or the other way. As it is seen, a bone that has wound round must not
+// unwind, and a forearm must not add its upper arm's turn to its own and whirl the hand round.
 TEST(CastTest, NoChangeOfAnimationTurnsABoneByMoreThanAHalfTurn) {
     constexpr int kCuts = 8;
     for (const char* name : kCast) {

@@ -130,6 +130,33 @@ TEST(CastTest, NoChangeOfAnimationTurnsABoneByMoreThanAHalfTurn) {
     }
 }
 
+// The cue is played over his idle, which holds the camera at his chest; the fade raises it.
+TEST(CastTest, ThePhotographersFlashFiresOnlyWithTheCameraAtHisEye) {
+    const SkeletonData data = baked("Photographer");
+    const int camera = indexOf(data.bones, "camera").value();
+    const Animation& capture = data.animations.at(indexOf(data.animations, "Photo_Capture").value());
+    Skeleton photographer(data, 1);
+    Skeleton capturing(data, 1);
+    photographer.setAnimation(0, "Side_Idle", true);
+    photographer.advance(1);
+    photographer.clearTracks();
+    photographer.setAnimation(1, capture.name, false);
+    capturing.setAnimation(1, capture.name, false);
+    const auto cameraOf = [camera](const Skeleton& skeleton) {
+        return skeleton.placedBones()[camera].frame.apply(skeleton.bones()[camera].pivot);
+    };
+    int flashes = 0;
+    for (float time = 0; time < capture.duration; time += kFrame) {
+        if (photographer.showsSlot("flash")) {
+            ++flashes;
+            EXPECT_LT(cameraOf(photographer).distanceTo(cameraOf(capturing)), 1) << "at " << time << " s";
+        }
+        photographer.advance(kFrame);
+        capturing.advance(kFrame);
+    }
+    EXPECT_GT(flashes, 0);
+}
+
 TEST(CastTest, EveryLoopEndsAsItBegins) {
     for (const char* name : {"Talking Boy", "Talking Girl", "Sangeet_Granny", "SangeetBoy", "Sangeet_Girl",
                              "Sangeet_Men", "Mom", "Reception", "boy", "girl"}) {

@@ -34,6 +34,23 @@ Pose poseAt(const SkeletonData& data, const Animation& animation, float progress
     return pose;
 }
 
+/// The least and the most that each bone's setup and animations turn it.
+std::vector<std::pair<float, float>> turnRangesOf(const SkeletonData& data) {
+    std::vector<std::pair<float, float>> ranges;
+    for (const Bone& bone : data.bones)
+        ranges.emplace_back(bone.setup[Channel::Turn], bone.setup[Channel::Turn]);
+    for (const Animation& animation : data.animations) {
+        for (const auto& [target, channel, curve] : animation.timelines) {
+            if (channel != Channel::Turn) continue;
+            for (const CurveKey& key : curve.keys) {
+                ranges[target] = {std::min(ranges[target].first, key.value),
+                                  std::max(ranges[target].second, key.value)};
+            }
+        }
+    }
+    return ranges;
+}
+
 /// How far each bone is turned as it is seen, with all its parents, in degrees anticlockwise.
 std::vector<float> anglesOf(const Skeleton& skeleton, const SkeletonData& data) {
     std::vector<float> angles;
@@ -124,6 +141,41 @@ TEST(CastTest, NoChangeOfAnimationTurnsABoneByMoreThanAHalfTurn) {
                     EXPECT_LE(std::abs(*widest), kHalfTurn + 0.01f)
                         << name << ": " << cut.name << " at " << i << "/" << kCuts << " into " << next.name
                         << ", " << data.bones[widest - turns.begin()].name;
+                }
+            }
+        }
+    }
+}
+
+// In the chat each turn cuts the lip-sync for an idle, or the other way, and the first one starts from the
+// setup pose. An elbow that bent further than any animation bends it would swing the forearm out backwards.
+TEST(CastTest, TheChatsElbowsBendOnlyAsTheirAnimationsBendThem) {
+    constexpr int kCuts = 8;
+    for (const char* name : {"Talking Boy", "Talking Girl"}) {
+        const SkeletonData data = baked(name);
+        ASSERT_FALSE(data.animations.empty()) << name;
+        const auto ranges = turnRangesOf(data);
+        for (const Animation& cut : data.animations) {
+            for (const Animation& next : data.animations) {
+                for (int i = -1; i <= kCuts; ++i) {
+                    Skeleton skeleton(data, 1);
+                    skeleton.advance(1);
+                    if (i >= 0) {
+                        skeleton.setAnimation(0, cut.name, false);
+                        skeleton.advance(cut.duration * i / kCuts);
+                    }
+                    skeleton.setAnimation(0, next.name, true);
+                    for (float time = 0; time < Skeleton::kFadeSeconds; time += kFrame) {
+                        for (std::size_t bone = 0; bone < data.bones.size(); ++bone) {
+                            if (!data.bones[bone].name.starts_with("forearm")) continue;
+                            const float turn = skeleton.pose().bones[bone][Channel::Turn];
+                            const auto [least, most] = ranges[bone];
+                            EXPECT_TRUE(turn > least - 1 && turn < most + 1)
+                                << name << ": " << (i < 0 ? "setup" : cut.name) << " at " << i << "/" << kCuts
+                                << " into " << next.name << ", " << data.bones[bone].name << " at " << turn;
+                        }
+                        skeleton.advance(kFrame);
+                    }
                 }
             }
         }

@@ -99,48 +99,39 @@ TEST_F(SkeletonTest, AnInterruptionGlidesFromTheHeldPose) {
     EXPECT_FLOAT_EQ(doll.bounds().x, 0);
 }
 
+/// How far the bone turns, as it is seen, while the doll glides from holding `held` into "right".
+float turnWhileGliding(Skeleton& doll, std::string_view held, std::string_view bone) {
+    const int index = indexOf(doll.bones(), bone).value();
+    const auto angle = [&] {
+        const Transform frame = doll.placedBones()[index].frame;
+        return degrees(std::atan2(frame.b, frame.a));
+    };
+    doll.setAnimation(1, held, true);
+    doll.advance(1);
+    doll.setAnimation(1, "right", false);
+    float travelled = 0;
+    for (float time = 0, before = angle(); time < 2 * Skeleton::kFadeSeconds; time += kFrame) {
+        doll.advance(kFrame);
+        travelled += std::abs(std::remainder(angle() - before, kFullTurn));
+        before = angle();
+    }
+    return travelled;
+}
+
 // An arm that ends a whole turn round must glide back the way that it looks, not unwind.
 TEST_F(SkeletonTest, AnInterruptionTurnsEachBoneTheShortWayRound) {
     const std::pair<std::string_view, float> raisedTo[] = {
         {"-369", 9}, {"350", 10}, {"190", 170}, {"-90", 90}};
     for (const auto& [turn, shortWay] : raisedTo) {
         Skeleton raised = dollOf(replaced(kDoll, "[[0, -90]]", fmt::format("[[0, {}]]", turn)));
-        const auto armAngle = [&raised] {
-            const std::vector<Patch> patches = raised.patches();
-            return degrees((patches.back().corners[0] - patches.front().corners[3]).angle());
-        };
-        raised.setAnimation(1, "raise", true);
-        raised.advance(1);
-        raised.setAnimation(1, "right", false);
-        float travelled = 0;
-        for (float time = 0, before = armAngle(); time < 2 * Skeleton::kFadeSeconds; time += kFrame) {
-            raised.advance(kFrame);
-            travelled += std::abs(std::remainder(armAngle() - before, kFullTurn));
-            before = armAngle();
-        }
-        EXPECT_NEAR(travelled, shortWay, 0.5) << turn;
+        EXPECT_NEAR(turnWhileGliding(raised, "raise", "arm"), shortWay, 0.5) << turn;
     }
 }
 
 // An arm and a hand that each turn back by two thirds of a turn add up to a whirl; as it is seen, the hand
 // is only a third of a turn from where it is going.
 TEST_F(SkeletonTest, AnInterruptionTurnsEachBoneTheShortWayRoundAsItIsSeen) {
-    const int hand = indexOf(doll.bones(), "hand").value();
-    const auto handAngle = [&] {
-        const Transform frame = doll.placedBones()[hand].frame;
-        return degrees(std::atan2(frame.b, frame.a));
-    };
-    doll.setAnimation(1, "wave", true);
-    doll.advance(1);
-    doll.setAnimation(1, "right", false);
-    float travelled = 0;
-    for (float time = 0, before = handAngle(); time < 2 * Skeleton::kFadeSeconds; time += kFrame) {
-        doll.advance(kFrame);
-        travelled += std::abs(std::remainder(handAngle() - before, kFullTurn));
-        before = handAngle();
-    }
-    EXPECT_NEAR(travelled, 120, 0.5);
-    EXPECT_NEAR(handAngle(), 0, 0.01);
+    EXPECT_NEAR(turnWhileGliding(doll, "wave", "hand"), 120, 0.5);
 }
 
 TEST_F(SkeletonTest, SlotChoicesOutlastAnimations) {

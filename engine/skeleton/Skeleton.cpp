@@ -5,12 +5,30 @@
 namespace engine {
 namespace {
 
-/// The bones as they stand, each turned by whole turns to within half a turn of where it is going. A bone
-/// that has wound round looks as it did, and so the fade never takes it the long way back.
-std::vector<BonePose> windTowards(std::vector<BonePose> bones, const std::vector<BonePose>& goals) {
+/// Whether the bone mirrors its children, so that their turns go the other way round on the screen.
+bool mirrors(const BonePose& bone) {
+    return bone[Channel::ScaleX] * bone[Channel::ScaleY] < 0;
+}
+
+/// The bones as they stand, each wound by whole turns so that its angle on the screen, its own turn with all
+/// its parents', lies within half a turn of where it is going. The fade then takes every bone the short way
+/// as it is seen: one that has wound round does not unwind, and a forearm that turns the same way as its
+/// upper arm does not add the two turns into a whirl of the hand.
+std::vector<BonePose> windTowards(const std::vector<Bone>& skeleton, std::vector<BonePose> bones,
+                                  const std::vector<BonePose>& goals) {
+    // How much further each bone is turned on the screen than where it is going, and which way round its
+    // children's turns count there.
+    std::vector<float> gaps(bones.size());
+    std::vector<float> senses(bones.size());
     for (std::size_t i = 0; i < bones.size(); ++i) {
+        const int parent = skeleton[i].parent;
+        const float parentGap = parent == kNoIndex ? 0 : gaps[parent];
+        const float sense = parent == kNoIndex ? 1 : senses[parent];
+        float& turn = bones[i][Channel::Turn];
         const float goal = goals[i][Channel::Turn];
-        bones[i][Channel::Turn] = goal + std::remainder(bones[i][Channel::Turn] - goal, kFullTurn);
+        gaps[i] = std::remainder(parentGap + sense * (turn - goal), kFullTurn);
+        turn = goal + sense * (gaps[i] - parentGap);
+        senses[i] = mirrors(goals[i]) ? -sense : sense;
     }
     return bones;
 }
@@ -91,7 +109,7 @@ bool Skeleton::showsSlot(std::string_view slot) const {
 
 void Skeleton::start(int track, Entry entry) {
     tracks_[track] = {.entries = {entry}};
-    fadingFrom_ = windTowards(pose_.bones, trackedPose().bones);
+    fadingFrom_ = windTowards(data_.bones, pose_.bones, trackedPose().bones);
     fadeLeft_ = hasAdvanced_ ? kFadeSeconds : 0;
     refreshPose();
 }

@@ -42,6 +42,9 @@ public:
     [[nodiscard]] const std::string& page() const { return data_.page; }
     /// As the tracks leave it, midway through any fade.
     [[nodiscard]] const Pose& pose() const { return pose_; }
+    [[nodiscard]] const std::vector<Bone>& bones() const { return data_.bones; }
+    /// Where the pose puts each bone, at the skeleton's scale.
+    [[nodiscard]] std::vector<PlacedBone> placedBones() const { return placeBones(data_, pose_, scale_); }
     [[nodiscard]] std::vector<Patch> patches() const { return patchesOf(data_, pose_, scale_); }
     /// Around the visible slots, at the skeleton's scale.
     [[nodiscard]] Rect bounds() const { return boundsOf(patches()); }

@@ -20,8 +20,10 @@ public:
 
     using Skeleton::addAnimation;
     using Skeleton::animations;
+    using Skeleton::bones;
     using Skeleton::clearTracks;
     using Skeleton::currentAnimation;
+    using Skeleton::placedBones;
     using Skeleton::setAnimation;
     using Skeleton::setAttachment;
     using Skeleton::setSlotAlpha;

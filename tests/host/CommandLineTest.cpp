@@ -42,6 +42,18 @@ TEST(CommandLine, PlaytestPrintsTheSceneAndTheState) {
                 HasSubstr(R"("completions":0,"music":"Phone cllas.mp3","musicVolume":0.5,"loops":[]})"));
 }
 
+// The mother waits in the row with her feet on her place, upright; every dancer and the grandmother are
+// listed.
+TEST(CommandLine, PlaytestPrintsTheBonesOnTheScreen) {
+    Process process(R"(printf 'level 7\nwait 1\nbones\n' | playtest -)");
+    EXPECT_EQ(process.finish(), 0);
+    EXPECT_THAT(process.output(), StartsWith(R"({"skeletons":[{"name":"Mom.json","bones":[{"name":"root",)"
+                                             R"("x":404.97,"y":547.94,"rotation":0.0},{"name":"body",)"));
+    for (const char* name : {"Sangeet_Granny", "Sangeet_Men", "SangeetBoy", "Sangeet_Girl"})
+        EXPECT_THAT(process.output(), HasSubstr(fmt::format(R"({{"name":"{}.json","bones":[)", name)));
+    EXPECT_THAT(process.output(), HasSubstr(R"({"name":"handR","x":)"));
+}
+
 TEST(CommandLine, PlaytestPlaysToTheEndAndThenFailsOnAnAssetError) {
     Process process("echo junk >Potrait.png; echo state | playtest --data-dir . -");
     EXPECT_EQ(process.finish(), 1);

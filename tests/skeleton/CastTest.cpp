@@ -34,20 +34,32 @@ Pose poseAt(const SkeletonData& data, const Animation& animation, float progress
     return pose;
 }
 
-/// How far each bone is turned about its joint as it is drawn, in degrees anticlockwise.
-std::vector<float> jointsOf(const Skeleton& skeleton, const SkeletonData& data) {
-    const std::vector<PlacedBone> placed = placeBones(data, skeleton.pose());
-    std::vector<float> joints;
-    for (std::size_t i = 0; i < placed.size(); ++i) {
-        const int parent = data.bones[i].parent;
-        const Transform own =
-            parent == kNoIndex ? placed[i].frame : placed[parent].frame.inverse() * placed[i].frame;
-        joints.push_back(degrees(std::atan2(own.b, own.a)));
+/// The least and the most that each bone's setup and animations turn it.
+std::vector<std::pair<float, float>> turnRangesOf(const SkeletonData& data) {
+    std::vector<std::pair<float, float>> ranges;
+    for (const Bone& bone : data.bones)
+        ranges.emplace_back(bone.setup[Channel::Turn], bone.setup[Channel::Turn]);
+    for (const Animation& animation : data.animations) {
+        for (const auto& [target, channel, curve] : animation.timelines) {
+            if (channel != Channel::Turn) continue;
+            for (const CurveKey& key : curve.keys) {
+                ranges[target] = {std::min(ranges[target].first, key.value),
+                                  std::max(ranges[target].second, key.value)};
+            }
+        }
     }
-    return joints;
+    return ranges;
 }
 
-/// How far the fade from `cut`, stopped at `cutAt` seconds, into `next` turns each joint on its way to where
+/// How far each bone is turned as it is seen, with all its parents, in degrees anticlockwise.
+std::vector<float> anglesOf(const Skeleton& skeleton, const SkeletonData& data) {
+    std::vector<float> angles;
+    for (const PlacedBone& bone : placeBones(data, skeleton.pose()))
+        angles.push_back(degrees(std::atan2(bone.frame.b, bone.frame.a)));
+    return angles;
+}
+
+/// How far the fade from `cut`, stopped at `cutAt` seconds, into `next` turns each bone on its way to where
 /// `next` puts it, over and above what `next` does itself, counted through whole turns.
 std::vector<float> turnsInFade(const SkeletonData& data, const Animation& cut, float cutAt,
                                const Animation& next) {
@@ -60,8 +72,8 @@ std::vector<float> turnsInFade(const SkeletonData& data, const Animation& cut, f
     std::vector<float> offsets(data.bones.size());
     std::vector<float> turns(data.bones.size());
     for (float time = 0; time < Skeleton::kFadeSeconds + kFrame; time += kFrame) {
-        const std::vector<float> wanted = jointsOf(alone, data);
-        const std::vector<float> shown = jointsOf(mixed, data);
+        const std::vector<float> wanted = anglesOf(alone, data);
+        const std::vector<float> shown = anglesOf(mixed, data);
         for (std::size_t bone = 0; bone < turns.size(); ++bone) {
             const float offset = std::remainder(shown[bone] - wanted[bone], kFullTurn);
             if (time > 0) turns[bone] += std::remainder(offset - offsets[bone], kFullTurn);
@@ -113,7 +125,8 @@ TEST(CastTest, WalkersFeetDoNotSlide) {
 }
 
 // A scene may cut any animation short, or end it, for any other of the same character's: a rite, a bite, a
-// dance or a look back for an idle, or the other way. A bone that has wound round must not unwind.
+// dance or a look back for an idle, or the other way. As it is seen, a bone that has wound round must not
+// unwind, and a forearm must not add its upper arm's turn to its own and whirl the hand round.
 TEST(CastTest, NoChangeOfAnimationTurnsABoneByMoreThanAHalfTurn) {
     constexpr int kCuts = 8;
     for (const char* name : kCast) {
@@ -132,6 +145,68 @@ TEST(CastTest, NoChangeOfAnimationTurnsABoneByMoreThanAHalfTurn) {
             }
         }
     }
+}
+
+// In the chat each turn cuts the lip-sync for an idle, or the other way, and the first one starts from the
+// setup pose. An elbow that bent further than any animation bends it would swing the forearm out backwards.
+TEST(CastTest, TheChatsElbowsBendOnlyAsTheirAnimationsBendThem) {
+    constexpr int kCuts = 8;
+    for (const char* name : {"Talking Boy", "Talking Girl"}) {
+        const SkeletonData data = baked(name);
+        ASSERT_FALSE(data.animations.empty()) << name;
+        const auto ranges = turnRangesOf(data);
+        for (const Animation& cut : data.animations) {
+            for (const Animation& next : data.animations) {
+                for (int i = -1; i <= kCuts; ++i) {
+                    Skeleton skeleton(data, 1);
+                    skeleton.advance(1);
+                    if (i >= 0) {
+                        skeleton.setAnimation(0, cut.name, false);
+                        skeleton.advance(cut.duration * i / kCuts);
+                    }
+                    skeleton.setAnimation(0, next.name, true);
+                    for (float time = 0; time < Skeleton::kFadeSeconds; time += kFrame) {
+                        for (std::size_t bone = 0; bone < data.bones.size(); ++bone) {
+                            if (!data.bones[bone].name.starts_with("forearm")) continue;
+                            const float turn = skeleton.pose().bones[bone][Channel::Turn];
+                            const auto [least, most] = ranges[bone];
+                            EXPECT_TRUE(turn > least - 1 && turn < most + 1)
+                                << name << ": " << (i < 0 ? "setup" : cut.name) << " at " << i << "/" << kCuts
+                                << " into " << next.name << ", " << data.bones[bone].name << " at " << turn;
+                        }
+                        skeleton.advance(kFrame);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The cue is played over his idle, which holds the camera at his chest; the fade raises it.
+TEST(CastTest, ThePhotographersFlashFiresOnlyWithTheCameraAtHisEye) {
+    const SkeletonData data = baked("Photographer");
+    const int camera = indexOf(data.bones, "camera").value();
+    const Animation& capture = data.animations.at(indexOf(data.animations, "Photo_Capture").value());
+    Skeleton photographer(data, 1);
+    Skeleton capturing(data, 1);
+    photographer.setAnimation(0, "Side_Idle", true);
+    photographer.advance(1);
+    photographer.clearTracks();
+    photographer.setAnimation(1, capture.name, false);
+    capturing.setAnimation(1, capture.name, false);
+    const auto cameraOf = [camera](const Skeleton& skeleton) {
+        return skeleton.placedBones()[camera].frame.apply(skeleton.bones()[camera].pivot);
+    };
+    int flashes = 0;
+    for (float time = 0; time < capture.duration; time += kFrame) {
+        if (photographer.showsSlot("flash")) {
+            ++flashes;
+            EXPECT_LT(cameraOf(photographer).distanceTo(cameraOf(capturing)), 1) << "at " << time << " s";
+        }
+        photographer.advance(kFrame);
+        capturing.advance(kFrame);
+    }
+    EXPECT_GT(flashes, 0);
 }
 
 TEST(CastTest, EveryLoopEndsAsItBegins) {

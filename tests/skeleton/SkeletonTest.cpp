@@ -16,9 +16,10 @@ constexpr float kFrame = 1.0f / 60;
 constexpr std::string_view kAtlas =
     R"({"page": "Doll.png", "size": [64, 64], "regions": {"dot": [0, 0, 8, 8]}})";
 
-// A 10 x 100 body, with a 10 x 10 flag 40 to the right of its top.
+// A 10 x 100 body, with a 10 x 10 flag 40 to the right of its top, and a hand at the end of the arm.
 constexpr std::string_view kDoll = R"({
-  "bones": [{"name": "root", "pivot": [0, 0]}, {"name": "arm", "parent": "root", "pivot": [0, 100]}],
+  "bones": [{"name": "root", "pivot": [0, 0]}, {"name": "arm", "parent": "root", "pivot": [0, 100]},
+            {"name": "hand", "parent": "arm", "pivot": [40, 100]}],
   "slots": [
     {"name": "body", "bone": "root", "attachment": "body",
      "attachments": [{"name": "body", "region": "dot", "box": [0, 0, 10, 100]}]},
@@ -28,6 +29,8 @@ constexpr std::string_view kDoll = R"({
     {"name": "right", "duration": 1, "timelines": [{"bone": "root", "channel": "x", "keys": [[0, 0], [1, 100]]}]},
     {"name": "up", "duration": 2, "timelines": [{"bone": "root", "channel": "y", "keys": [[0, 0], [2, 200]]}]},
     {"name": "raise", "duration": 0, "timelines": [{"bone": "arm", "channel": "turn", "keys": [[0, -90]]}]},
+    {"name": "wave", "duration": 0, "timelines": [{"bone": "arm", "channel": "turn", "keys": [[0, 120]]},
+                                                  {"bone": "hand", "channel": "turn", "keys": [[0, 120]]}]},
     {"name": "flash", "duration": 1, "timelines": [
       {"slot": "flag", "channel": "alpha", "keys": [[0, 1]]},
       {"slot": "flag", "channel": "attachment", "keys": [[0, "flag"], [0.5, null]]}]}]})";
@@ -96,27 +99,39 @@ TEST_F(SkeletonTest, AnInterruptionGlidesFromTheHeldPose) {
     EXPECT_FLOAT_EQ(doll.bounds().x, 0);
 }
 
+/// How far the bone turns, as it is seen, while the doll glides from holding `held` into "right".
+float turnWhileGliding(Skeleton& doll, std::string_view held, std::string_view bone) {
+    const int index = indexOf(doll.bones(), bone).value();
+    const auto angle = [&] {
+        const Transform frame = doll.placedBones()[index].frame;
+        return degrees(std::atan2(frame.b, frame.a));
+    };
+    doll.setAnimation(1, held, true);
+    doll.advance(1);
+    doll.setAnimation(1, "right", false);
+    float travelled = 0;
+    for (float time = 0, before = angle(); time < 2 * Skeleton::kFadeSeconds; time += kFrame) {
+        doll.advance(kFrame);
+        travelled += std::abs(std::remainder(angle() - before, kFullTurn));
+        before = angle();
+    }
+    return travelled;
+}
+
 // An arm that ends a whole turn round must glide back the way that it looks, not unwind.
 TEST_F(SkeletonTest, AnInterruptionTurnsEachBoneTheShortWayRound) {
     const std::pair<std::string_view, float> raisedTo[] = {
         {"-369", 9}, {"350", 10}, {"190", 170}, {"-90", 90}};
     for (const auto& [turn, shortWay] : raisedTo) {
         Skeleton raised = dollOf(replaced(kDoll, "[[0, -90]]", fmt::format("[[0, {}]]", turn)));
-        const auto armAngle = [&raised] {
-            const std::vector<Patch> patches = raised.patches();
-            return degrees((patches.back().corners[0] - patches.front().corners[3]).angle());
-        };
-        raised.setAnimation(1, "raise", true);
-        raised.advance(1);
-        raised.setAnimation(1, "right", false);
-        float travelled = 0;
-        for (float time = 0, before = armAngle(); time < 2 * Skeleton::kFadeSeconds; time += kFrame) {
-            raised.advance(kFrame);
-            travelled += std::abs(std::remainder(armAngle() - before, kFullTurn));
-            before = armAngle();
-        }
-        EXPECT_NEAR(travelled, shortWay, 0.5) << turn;
+        EXPECT_NEAR(turnWhileGliding(raised, "raise", "arm"), shortWay, 0.5) << turn;
     }
+}
+
+// An arm and a hand that each turn back by two thirds of a turn add up to a whirl; as it is seen, the hand
+// is only a third of a turn from where it is going.
+TEST_F(SkeletonTest, AnInterruptionTurnsEachBoneTheShortWayRoundAsItIsSeen) {
+    EXPECT_NEAR(turnWhileGliding(doll, "wave", "hand"), 120, 0.5);
 }
 
 TEST_F(SkeletonTest, SlotChoicesOutlastAnimations) {

@@ -10,6 +10,7 @@
 #include "engine/platform/Owned.h"
 #include "engine/render/OffscreenView.h"
 #include "engine/render/Renderer.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "host/Installation.h"
 
 namespace playtest {
@@ -118,6 +119,23 @@ std::vector<NodeInfo> Game::nodes() const {
         nodes.push_back({std::move(name), node.windowBox(), node.opacity(), node.isShown(), node.tag()});
     });
     return nodes;
+}
+
+std::vector<SkeletonInfo> Game::skeletons() const {
+    std::vector<SkeletonInfo> skeletons;
+    director_.runningScene()->forEachInDrawOrder([&skeletons](const Node& node) {
+        const auto* skeleton = dynamic_cast<const SkeletonNode*>(&node);
+        if (!skeleton || !node.isShown()) return;
+        const Transform toWindow = node.toWindow();
+        const std::vector<PlacedBone> placed = skeleton->placedBones();
+        SkeletonInfo& info = skeletons.emplace_back(SkeletonInfo{node.contentName(), {}});
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const Transform frame = toWindow * placed[i].frame;
+            info.bones.push_back({skeleton->bones()[i].name, frame.apply(skeleton->bones()[i].pivot),
+                                  -degrees(std::atan2(frame.b, frame.a))});
+        }
+    });
+    return skeletons;
 }
 
 Image Game::screenshot() {

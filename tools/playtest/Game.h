@@ -30,6 +30,18 @@ struct NodeInfo {
     int tag = 0;
 };
 
+/// A bone of a skeleton on the screen.
+struct BoneInfo {
+    std::string name;
+    engine::Vec2 point;  ///< Its joint, in window points.
+    float rotation = 0;  ///< Its angle on the screen, in degrees clockwise.
+};
+
+struct SkeletonInfo {
+    std::string name;  ///< The skeleton's file.
+    std::vector<BoneInfo> bones;
+};
+
 /// The whole game, freshly launched, with no window or sound device and on a virtual clock.
 /// It draws only when asked for a picture. Points are window points, y up, and each touch or key event is
 /// followed by one frame.
@@ -56,6 +68,8 @@ public:
     [[nodiscard]] std::string sceneName() const;
     /// In draw order.
     [[nodiscard]] std::vector<NodeInfo> nodes() const;
+    /// The visible skeletons, in draw order.
+    [[nodiscard]] std::vector<SkeletonInfo> skeletons() const;
     [[nodiscard]] engine::Image screenshot();
     [[nodiscard]] int completions();
 

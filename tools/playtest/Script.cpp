@@ -56,8 +56,9 @@ private:
     std::istringstream stream_;
 };
 
+/// To a hundredth, and never -0.
 double rounded(float value) {
-    return std::round(value * 100.0) / 100;
+    return std::round(value * 100.0) / 100 + 0.0;
 }
 
 Json describeNodes(const Game& game) {
@@ -68,6 +69,21 @@ Json describeNodes(const Game& game) {
             {{"name", name}, {"box", corners}, {"opacity", opacity}, {"visible", visible}, {"tag", tag}});
     }
     return {{"scene", game.sceneName()}, {"nodes", nodes}};
+}
+
+Json describeSkeletons(const Game& game) {
+    Json skeletons = Json::array();
+    for (const auto& [name, bones] : game.skeletons()) {
+        Json described = Json::array();
+        for (const auto& [bone, point, rotation] : bones) {
+            described.push_back({{"name", bone},
+                                 {"x", rounded(point.x)},
+                                 {"y", rounded(point.y)},
+                                 {"rotation", rounded(rotation)}});
+        }
+        skeletons.push_back({{"name", name}, {"bones", described}});
+    }
+    return {{"skeletons", skeletons}};
 }
 
 Json describeState(Game& game) {
@@ -119,6 +135,7 @@ private:
             return [this, level = words.number("N", 1, kLevelCount)] { game_.openLevel(level); };
         if (name == "shot") return [this, file = words.rest("FILE")] { shoot(file); };
         if (name == "nodes") return [this] { print(describeNodes(game_)); };
+        if (name == "bones") return [this] { print(describeSkeletons(game_)); };
         if (name == "state") return [this] { print(describeState(game_)); };
         throw std::runtime_error("unknown command \"" + name + "\"");
     }

@@ -1,18 +1,28 @@
 #include "Classes/common/Lettering.h"
 
+#include <algorithm>
+#include <ranges>
+#include <tuple>
+
 using namespace engine;
 
 namespace {
 
-/// About the least at which a name can still be read on a phone.
+/// About the least at which a long sentence can still be read on a phone.
 constexpr float kSmallestScale = 0.2f;
 constexpr float kScaleStep = 0.02f;
 
-}  // namespace
+/// In points of the label's parent. The capitals of the name font then stand 10 points tall.
+constexpr float kSmallestLegibleSize = 14;
+/// A word broken over more lines than this is harder to read than a small one.
+constexpr int kMostLines = 4;
+constexpr float kWrapStep = 1;
 
-void shrinkUntil(const std::function<bool(float scale)>& fitsAt) {
-    float fitting = kSmallestScale;
-    float tooLarge = 1;
+/// Between `smallest` and `largest`, the largest scale at which `fitsAt` holds, or `smallest`. The last call
+/// is with that scale.
+float largestFitting(const std::function<bool(float scale)>& fitsAt, float smallest, float largest) {
+    float fitting = smallest;
+    float tooLarge = largest;
     bool fitsAtLastTry = false;
     while (tooLarge - fitting > kScaleStep) {
         const float middle = (fitting + tooLarge) / 2;
@@ -20,13 +30,64 @@ void shrinkUntil(const std::function<bool(float scale)>& fitsAt) {
         (fitsAtLastTry ? fitting : tooLarge) = middle;
     }
     if (!fitsAtLastTry) fitsAt(fitting);
+    return fitting;
 }
 
-void shrinkInto(Label* label, const Rect& area) {
+float widestWord(const Label& label) {
+    float widest = 0;
+    for (const auto word : std::views::split(label.text(), ' ')) {
+        const Label* alone = Label::create(std::string(word.begin(), word.end()),
+                                           {label.format().fontFile, label.format().fontSize});
+        widest = std::max(widest, alone->contentSize().width);
+    }
+    return widest;
+}
+
+/// Sets the label to the narrowest wrap at which its text takes no more than `lines` lines, though not
+/// narrower than `narrowest`, and gives that wrap.
+float breakOnto(Label* label, int lines, float narrowest = 0) {
+    label->setWrapWidth(0);
+    float fitting = label->contentSize().width + kWrapStep;
+    float tooNarrow = std::max(fitting / static_cast<float>(lines), narrowest);
+    while (fitting - tooNarrow > kWrapStep) {
+        const float middle = (fitting + tooNarrow) / 2;
+        label->setWrapWidth(middle);
+        (label->lineCount() <= lines ? fitting : tooNarrow) = middle;
+    }
+    label->setWrapWidth(fitting);
+    return fitting;
+}
+
+}  // namespace
+
+void shrinkUntil(const std::function<bool(float scale)>& fitsAt) {
+    largestFitting(fitsAt, kSmallestScale, 1);
+}
+
+void fitInto(Label* label, const Rect& area) {
     if (label->liesInside(area)) return;
-    const Vec2 fullScale{label->scaleX(), label->scaleY()};
-    shrinkUntil([&](float scale) {
-        label->setScale(fullScale.x * scale, fullScale.y * scale);
+    const float ownScale = label->scaleX();
+    const auto fitsAt = [&](float scale) {
+        label->setScale(ownScale * scale);
         return label->liesInside(area);
-    });
+    };
+    const float legible = kSmallestLegibleSize / (label->format().fontSize * ownScale);
+    // Small type is set larger only as far as it takes to be read.
+    const float largest = std::max(1.0f, legible);
+    const auto scaleInto = [&] {
+        return fitsAt(largest) ? largest : largestFitting(fitsAt, kSmallestScale, largest);
+    };
+
+    if (label->text().find(' ') != std::string::npos) breakOnto(label, 2, widestWord(*label));
+    if (scaleInto() >= legible) return;
+
+    float bestWrap = 0;
+    float bestScale = 0;
+    for (int lines = 1; lines <= kMostLines; ++lines) {
+        const float wrap = breakOnto(label, lines);
+        const float scale = scaleInto();
+        if (scale > bestScale) std::tie(bestWrap, bestScale) = std::pair{wrap, scale};
+    }
+    label->setWrapWidth(bestWrap);
+    fitsAt(bestScale);
 }

@@ -68,7 +68,8 @@ public:
             }
         } while (pango_layout_iter_next_run(runs.get()));
 
-        TypesetText text{.size = sizeOf(layout), .sheet = sheet_.paint()};
+        TypesetText text{
+            .size = sizeOf(layout), .lines = pango_layout_get_line_count(layout), .sheet = sheet_.paint()};
         for (const auto& [offset, letter] : lettersByOffset_) text.letters.push_back(letter);
         return text;
     }

@@ -29,6 +29,7 @@ struct TypesetText {
     };
 
     Size size;
+    int lines = 0;
     std::vector<Letter> letters;  ///< In text order.
     Image sheet{1, 1};            ///< Each distinct letter once, in white unless it is coloured.
 };

@@ -51,6 +51,7 @@ void Label::setText(const std::string& text) {
     setContentSize(
         {box.width > 0 ? box.width : typeset.size.width, box.height > 0 ? box.height : typeset.size.height});
 
+    lineCount_ = typeset.lines;
     letterMargin_ = LetterSheet::kMargin / density;
     const TexturePtr sheet = std::make_shared<Texture>("", typeset.sheet);
     const float top = topOfText(typeset.size.height);
@@ -59,6 +60,11 @@ void Label::setText(const std::string& text) {
         if (!letter.coloured) tintedLetters_.push_back(letters_.back());
     }
     setTextColor(textColor_);
+}
+
+void Label::setWrapWidth(float width) {
+    format_.dimensions.width = width;
+    setText(text_);
 }
 
 void Label::setTextColor(Color color) {

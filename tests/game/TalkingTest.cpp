@@ -20,12 +20,6 @@ constexpr const char* kDimSend = "Talking_Send_Disable.png";
 constexpr const char* kFont = "RockoFLF-Bold.ttf";
 constexpr const char* kFirstLine = "Hello , What is your name?";
 
-std::string repeated(const std::string& text, int times) {
-    std::string all;
-    for (int time = 0; time < times; ++time) all += text;
-    return all;
-}
-
 class TalkingOnScreen : public BothScreensTest {
 protected:
     void expectTypedOutClearOfSend(const std::string& line, const std::string& bubble) {

@@ -3,6 +3,7 @@
 #include "Classes/common/LookState.h"
 #include "Classes/common/Stage.h"
 #include "Classes/common/StoredKeys.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/text/Label.h"
 #include "engine/text/Utf8.h"
@@ -97,6 +98,17 @@ float tallestLetter(const engine::Label& label) {
                            foot.distanceTo(toWindow.apply(Vec2{size.width / 2, size.height - kSheetMargin})));
     }
     return tallest;
+}
+
+/// Where the flower shower lets its petals go, in the window.
+Vec2 showerInWindow() {
+    Vec2 found;
+    engine::director().runningScene()->forEachInDrawOrder([&found](engine::Node& node) {
+        const auto* particles = dynamic_cast<engine::ParticleSystem*>(&node);
+        if (particles && particles->file() == "reception_flower.plist")
+            found = node.parent()->toWindow().apply(node.position());
+    });
+    return found;
 }
 
 class ReceptionOnScreen : public BothScreensTest {};
@@ -270,6 +282,17 @@ TEST_F(ReceptionTest, ANameThatMustBreakBreaksOntoTwoLinesBetweenItsWords) {
         }
         EXPECT_LT(line, label.letter(0)->boundingBox().centre().y - halfLine);
     }
+}
+
+TEST_P(ReceptionOnScreen, TheFlowersFallFromJustAboveTheWindowWhileTheCoupleEats) {
+    game.openLevel(13);
+    EXPECT_LT(showerInWindow().y, 0);
+    game.tap(kCouple, 0.1);
+    EXPECT_NEAR(showerInWindow().x, 384, 1);
+    EXPECT_GT(showerInWindow().y, 1024);
+    EXPECT_LT(showerInWindow().y, 1024 + 20);
+    game.wait(2);
+    EXPECT_LT(showerInWindow().y, 0);
 }
 
 TEST_F(ReceptionTest, AnUnseenBiteCountsAndOneThatALookInterruptsDoesNot) {

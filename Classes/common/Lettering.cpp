@@ -77,17 +77,26 @@ void fitInto(Label* label, const Rect& area) {
     const auto scaleInto = [&] {
         return fitsAt(largest) ? largest : largestFitting(fitsAt, kSmallestScale, largest);
     };
+    // Of the breaks onto `fewest` to `most` lines, those that let the letters stand tallest.
+    const auto setBest = [&](int fewest, int most, float narrowest) {
+        float bestWrap = 0;
+        float bestScale = 0;
+        for (int lines = fewest; lines <= most; ++lines) {
+            const float wrap = breakOnto(label, lines, narrowest);
+            const float scale = scaleInto();
+            if (scale > bestScale) std::tie(bestWrap, bestScale) = std::pair{wrap, scale};
+        }
+        label->setWrapWidth(bestWrap);
+        fitsAt(bestScale);
+        return bestScale;
+    };
 
-    if (label->text().find(' ') != std::string::npos) breakOnto(label, 2, widestWord(*label));
-    if (scaleInto() >= legible) return;
-
-    float bestWrap = 0;
-    float bestScale = 0;
-    for (int lines = 1; lines <= kMostLines; ++lines) {
-        const float wrap = breakOnto(label, lines);
-        const float scale = scaleInto();
-        if (scale > bestScale) std::tie(bestWrap, bestScale) = std::pair{wrap, scale};
+    const auto words = static_cast<int>(std::ranges::count(label->text(), ' ')) + 1;
+    if (words > 1) {
+        if (setBest(2, std::min(words, kMostLines), widestWord(*label)) >= legible) return;
+    } else if (scaleInto() >= legible) {
+        return;
     }
-    label->setWrapWidth(bestWrap);
-    fitsAt(bestScale);
+    // A word too long to be read whole.
+    setBest(1, kMostLines, 0);
 }

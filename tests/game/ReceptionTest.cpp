@@ -257,16 +257,17 @@ TEST_F(ReceptionTest, EveryNameCanBeReadOnItsPlateUnlessItFitsAsItIsSet) {
     }
 }
 
-TEST_F(ReceptionTest, ANameThatMustBreakBreaksOntoTwoLinesBetweenItsWords) {
+TEST_F(ReceptionTest, ANameThatMustBreakBreaksBetweenItsWords) {
     for (const std::string name : {"Anna Marian", "Siddharth Venkataraman Iyengar", "रामनारायण देवशर"}) {
         SCOPED_TRACE(name);
         setNames("Arjun", name);
         game.openLevel(13);
         const engine::Label& label = *labelsShowing(name).front();
-        ASSERT_EQ(label.lineCount(), 2);
-        // Down the letters in text order, the line changes once, and only where a space was.
-        const float halfLine = label.contentSize().height / 4;
+        ASSERT_GE(label.lineCount(), 2);
+        // Down the letters in text order, the line changes only where a space was.
+        const float halfLine = label.contentSize().height / static_cast<float>(2 * label.lineCount());
         float line = label.letter(0)->boundingBox().centre().y;
+        int lineChanges = 0;
         bool afterSpace = false;
         for (int index = 0; const engine::Node* letter = label.letter(index); ++index) {
             const engine::Rect box = letter->boundingBox();
@@ -277,10 +278,11 @@ TEST_F(ReceptionTest, ANameThatMustBreakBreaksOntoTwoLinesBetweenItsWords) {
             if (box.centre().y < line - halfLine) {
                 EXPECT_TRUE(afterSpace) << "broken inside a word before letter " << index;
                 line = box.centre().y;
+                ++lineChanges;
             }
             afterSpace = false;
         }
-        EXPECT_LT(line, label.letter(0)->boundingBox().centre().y - halfLine);
+        EXPECT_EQ(lineChanges, label.lineCount() - 1);
     }
 }
 

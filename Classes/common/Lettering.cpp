@@ -35,24 +35,19 @@ float largestFitting(const std::function<bool(float scale)>& fitsAt, float small
 
 float widestWord(const Label& label) {
     float widest = 0;
-    for (const auto word : std::views::split(label.text(), ' ')) {
-        const Label* alone = Label::create(std::string(word.begin(), word.end()),
-                                           {label.format().fontFile, label.format().fontSize});
-        widest = std::max(widest, alone->contentSize().width);
-    }
+    for (const auto word : std::views::split(label.text(), ' '))
+        widest = std::max(widest, label.measure(std::string(word.begin(), word.end()), 0).size.width);
     return widest;
 }
 
 /// Sets the label to the narrowest wrap at which its text takes no more than `lines` lines, though not
 /// narrower than `narrowest`, and gives that wrap.
 float breakOnto(Label* label, int lines, float narrowest = 0) {
-    label->setWrapWidth(0);
-    float fitting = label->contentSize().width + kWrapStep;
+    float fitting = label->measure(label->text(), 0).size.width + kWrapStep;
     float tooNarrow = std::max(fitting / static_cast<float>(lines), narrowest);
     while (fitting - tooNarrow > kWrapStep) {
         const float middle = (fitting + tooNarrow) / 2;
-        label->setWrapWidth(middle);
-        (label->lineCount() <= lines ? fitting : tooNarrow) = middle;
+        (label->measure(label->text(), middle).lines <= lines ? fitting : tooNarrow) = middle;
     }
     label->setWrapWidth(fitting);
     return fitting;

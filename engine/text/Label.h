@@ -37,6 +37,8 @@ public:
     [[nodiscard]] const std::string& text() const { return text_; }
     [[nodiscard]] const Format& format() const { return format_; }
     [[nodiscard]] int lineCount() const { return lineCount_; }
+    /// How `text` would be set in the label's font at a wrap of `width`, without making its letters.
+    [[nodiscard]] TextMeasure measure(const std::string& text, float width) const;
     /// Whether any letter touches one of a sibling's. The labels' own boxes may overlap well before that.
     [[nodiscard]] bool overprints(const Label& sibling) const;
     /// Whether every letter's ink lies inside `area` of the parent's space, as the label now stands.

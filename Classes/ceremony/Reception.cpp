@@ -75,7 +75,8 @@ void Reception::startBite() {
     background->runAction(delay(kBiteTime));
     playTap();
     crunchSoundId = audio().playEffect("effect_crunch.mp3");
-    flowerShower->setPositionY(windowSize().height + kShowerAboveWindow);
+    // Just above the top of the window, which a tall screen's squeeze moves away from the layer's top.
+    flowerShower->setPosition(fromWindow({windowCentre().x, windowSize().height + kShowerAboveWindow}));
     eating = true;
     couple->clearTracks();
     couple->setAnimation(kGestureTrack, coupleAnimations[eatIndex], /*loop=*/false);

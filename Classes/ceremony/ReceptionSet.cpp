@@ -53,7 +53,7 @@ Label* addName(Sprite* plate, const std::string& name, float size) {
     Label* label =
         addText(plate, name, size, kNameWidth, plate->contentSize().centre() + kNameLift, kNameInk);
     if (name.size() >= kLongName) label->setRotation(kLongNameTilt);
-    shrinkInto(label, kNamePanel);
+    fitInto(label, kNamePanel);
     return label;
 }
 

@@ -11,6 +11,8 @@
 /// stays.
 void shrinkUntil(const std::function<bool(float scale)>& fitsAt);
 
-/// Scales the label down, if need be, until its ink lies inside `area` of its parent's space. Its lines stay
-/// as they were broken.
-void shrinkInto(engine::Label* label, const engine::Rect& area);
+/// Sets the label so that its ink lies inside `area` of its parent's space, and leaves it as it is if it
+/// already does. Otherwise a text with spaces is broken between its words, onto the two or more lines that
+/// let it stand tallest, and then scaled down as far as need be, though not below a size that can be read. A
+/// word too long to be read whole is broken over the lines that let its letters stand tallest.
+void fitInto(engine::Label* label, const engine::Rect& area);

@@ -68,7 +68,8 @@ public:
             }
         } while (pango_layout_iter_next_run(runs.get()));
 
-        TypesetText text{.size = sizeOf(layout), .sheet = sheet_.paint()};
+        TypesetText text{
+            .size = sizeOf(layout), .lines = pango_layout_get_line_count(layout), .sheet = sheet_.paint()};
         for (const auto& [offset, letter] : lettersByOffset_) text.letters.push_back(letter);
         return text;
     }
@@ -119,6 +120,28 @@ struct FontLibrary::Backend {
         return description.get();
     }
 
+    /// The layout holds on to its context.
+    [[nodiscard]] GObjectPtr<PangoLayout> layOut(const std::string& text, const TextStyle& style,
+                                                 float pixelsPerPoint) {
+        const float unitsPerPoint = pixelsPerPoint * PANGO_SCALE;
+        PangoFontDescription* description = face(style.fontFile);
+        pango_font_description_set_absolute_size(description, style.fontSize * unitsPerPoint);
+
+        const GObjectPtr<PangoContext> context(pango_font_map_create_context(fontMap.get()));
+        switchOffHinting(context.get());
+        GObjectPtr<PangoLayout> layout(pango_layout_new(context.get()));
+        const Owned<char, g_free> validText(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
+        pango_layout_set_font_description(layout.get(), description);
+        pango_layout_set_width(layout.get(),
+                               style.wrapWidth > 0 ? static_cast<int>(style.wrapWidth * unitsPerPoint) : -1);
+        pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_alignment(layout.get(), toPango(style.alignment));
+        pango_layout_set_text(layout.get(), validText.get(), -1);
+        if (style.unbrokenTail > 0 && validText.get() == text)
+            keepTailUnbroken(layout.get(), style.unbrokenTail);
+        return layout;
+    }
+
     [[nodiscard]] FontDescription load(const std::string& file) const {
         const std::filesystem::path path = files.locate(file);
         const auto* name = reinterpret_cast<const FcChar8*>(path.c_str());
@@ -142,22 +165,16 @@ FontLibrary::FontLibrary(const Files& files) : backend_(new Backend{files}) {
 FontLibrary::~FontLibrary() = default;
 
 TypesetText FontLibrary::typeset(const std::string& text, const TextStyle& style, float pixelsPerPoint) {
-    const float unitsPerPoint = pixelsPerPoint * PANGO_SCALE;
-    PangoFontDescription* face = backend_->face(style.fontFile);
-    pango_font_description_set_absolute_size(face, style.fontSize * unitsPerPoint);
+    return LetterCutter(pixelsPerPoint).cut(backend_->layOut(text, style, pixelsPerPoint).get());
+}
 
-    const GObjectPtr<PangoContext> context(pango_font_map_create_context(backend_->fontMap.get()));
-    switchOffHinting(context.get());
-    const GObjectPtr<PangoLayout> layout(pango_layout_new(context.get()));
-    const Owned<char, g_free> validText(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
-    pango_layout_set_font_description(layout.get(), face);
-    pango_layout_set_width(layout.get(),
-                           style.wrapWidth > 0 ? static_cast<int>(style.wrapWidth * unitsPerPoint) : -1);
-    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-    pango_layout_set_alignment(layout.get(), toPango(style.alignment));
-    pango_layout_set_text(layout.get(), validText.get(), -1);
-    if (style.unbrokenTail > 0 && validText.get() == text) keepTailUnbroken(layout.get(), style.unbrokenTail);
-    return LetterCutter(pixelsPerPoint).cut(layout.get());
+TextMeasure FontLibrary::measure(const std::string& text, const TextStyle& style, float pixelsPerPoint) {
+    const GObjectPtr<PangoLayout> layout = backend_->layOut(text, style, pixelsPerPoint);
+    int width = 0;
+    int height = 0;
+    pango_layout_get_size(layout.get(), &width, &height);
+    return {{pixelsOf(width) / pixelsPerPoint, pixelsOf(height) / pixelsPerPoint},
+            pango_layout_get_line_count(layout.get())};
 }
 
 }  // namespace engine

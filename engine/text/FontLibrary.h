@@ -29,8 +29,15 @@ struct TypesetText {
     };
 
     Size size;
+    int lines = 0;
     std::vector<Letter> letters;  ///< In text order.
     Image sheet{1, 1};            ///< Each distinct letter once, in white unless it is coloured.
+};
+
+/// How large a text would be set, and on how many lines.
+struct TextMeasure {
+    Size size;
+    int lines = 0;
 };
 
 /// Shapes and wraps text in the game's font files, borrowing from the system's fonts for scripts they lack.
@@ -41,6 +48,8 @@ public:
 
     /// Invalid UTF-8 shows as replacement marks. A bad font file is logged, and a system font stands in.
     [[nodiscard]] TypesetText typeset(const std::string& text, const TextStyle& style, float pixelsPerPoint);
+    /// What `typeset` would give, without drawing a letter.
+    [[nodiscard]] TextMeasure measure(const std::string& text, const TextStyle& style, float pixelsPerPoint);
 
 private:
     struct Backend;

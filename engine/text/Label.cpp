@@ -13,6 +13,10 @@ namespace {
 constexpr float kOversampling = 2;
 constexpr float kMostPixelsPerPoint = 4;
 
+float letterDensity() {
+    return std::clamp(director().pixelDensity() * kOversampling, 1.0f, kMostPixelsPerPoint);
+}
+
 class LetterSprite final : public Node {
 public:
     LetterSprite(TexturePtr sheet, const TypesetText::Letter& letter, float top)
@@ -44,13 +48,14 @@ void Label::setText(const std::string& text) {
     text_ = text;
 
     const Size box = format_.dimensions;
-    const float density = std::clamp(director().pixelDensity() * kOversampling, 1.0f, kMostPixelsPerPoint);
+    const float density = letterDensity();
     const TypesetText typeset = director().fonts().typeset(
         text, {format_.fontFile, format_.fontSize, box.width, format_.horizontal, format_.unbrokenTail},
         density);
     setContentSize(
         {box.width > 0 ? box.width : typeset.size.width, box.height > 0 ? box.height : typeset.size.height});
 
+    lineCount_ = typeset.lines;
     letterMargin_ = LetterSheet::kMargin / density;
     const TexturePtr sheet = std::make_shared<Texture>("", typeset.sheet);
     const float top = topOfText(typeset.size.height);
@@ -59,6 +64,17 @@ void Label::setText(const std::string& text) {
         if (!letter.coloured) tintedLetters_.push_back(letters_.back());
     }
     setTextColor(textColor_);
+}
+
+void Label::setWrapWidth(float width) {
+    format_.dimensions.width = width;
+    setText(text_);
+}
+
+TextMeasure Label::measure(const std::string& text, float width) const {
+    return director().fonts().measure(
+        text, {format_.fontFile, format_.fontSize, width, format_.horizontal, format_.unbrokenTail},
+        letterDensity());
 }
 
 void Label::setTextColor(Color color) {

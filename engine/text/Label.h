@@ -27,11 +27,18 @@ public:
 
     /// Makes all letters anew.
     void setText(const std::string& text);
+    /// Breaks the text into lines anew, and makes the label as wide; 0 leaves the text on one line.
+    void setWrapWidth(float width);
     /// Colours the letters; a letter with colours of its own, such as an emoji, keeps them.
     void setTextColor(Color color);
 
     /// In text order, spaces included; null beyond the last.
     [[nodiscard]] Node* letter(int index) const;
+    [[nodiscard]] const std::string& text() const { return text_; }
+    [[nodiscard]] const Format& format() const { return format_; }
+    [[nodiscard]] int lineCount() const { return lineCount_; }
+    /// How `text` would be set in the label's font at a wrap of `width`, without making its letters.
+    [[nodiscard]] TextMeasure measure(const std::string& text, float width) const;
     /// Whether any letter touches one of a sibling's. The labels' own boxes may overlap well before that.
     [[nodiscard]] bool overprints(const Label& sibling) const;
     /// Whether every letter's ink lies inside `area` of the parent's space, as the label now stands.
@@ -50,6 +57,7 @@ private:
     std::vector<Node*> letters_;
     std::vector<Node*> tintedLetters_;  ///< Those that take the text's colour.
     float letterMargin_ = 0;
+    int lineCount_ = 0;
 };
 
 }  // namespace engine

@@ -3,8 +3,10 @@
 #include "Classes/common/LookState.h"
 #include "Classes/common/Stage.h"
 #include "Classes/common/StoredKeys.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/text/Label.h"
+#include "engine/text/Utf8.h"
 #include "tests/support/Nodes.h"
 #include "tests/support/Walkthroughs.h"
 #include "tests/support/walkthroughs/Ceremonies.h"
@@ -82,6 +84,31 @@ bool showsNameInk(Player& game, Vec2 layerPoint) {
     return std::any_of(&row[column - 30], &row[column + 30], [](engine::Color pixel) {
         return difference(pixel, {255, 4, 18}) < 20;
     });
+}
+
+/// How tall the tallest letter's ink stands in a 768 by 1024 window, as though the label were upright.
+float tallestLetter(const engine::Label& label) {
+    constexpr float kSheetMargin = 1;  // Around each letter's ink, on that screen.
+    float tallest = 0;
+    for (int index = 0; const engine::Node* letter = label.letter(index); ++index) {
+        const engine::Transform toWindow = letter->toWindow();
+        const engine::Size size = letter->contentSize();
+        const Vec2 foot = toWindow.apply(Vec2{size.width / 2, kSheetMargin});
+        tallest = std::max(tallest,
+                           foot.distanceTo(toWindow.apply(Vec2{size.width / 2, size.height - kSheetMargin})));
+    }
+    return tallest;
+}
+
+/// Where the flower shower lets its petals go, in the window.
+Vec2 showerInWindow() {
+    Vec2 found;
+    engine::director().runningScene()->forEachInDrawOrder([&found](engine::Node& node) {
+        const auto* particles = dynamic_cast<engine::ParticleSystem*>(&node);
+        if (particles && particles->file() == "reception_flower.plist")
+            found = node.parent()->toWindow().apply(node.position());
+    });
+    return found;
 }
 
 class ReceptionOnScreen : public BothScreensTest {};
@@ -178,11 +205,96 @@ TEST_P(ReceptionOnScreen, ALongNameShrinksUntilItStaysOnItsPlate) {
         ASSERT_EQ(plates.size(), 2);
         for (engine::Label* label : plates) {
             EXPECT_TRUE(label->liesInside(kBoard));
-            if (label->scaleX() == 1) continue;
+            if (label->scaleX() >= 1) continue;  // Set large enough to be read, or as it was set.
             label->setScale(label->scaleX() * 1.2f);
             EXPECT_FALSE(label->liesInside(kBoard)) << "shrunk more than it needed";
         }
     }
+}
+
+TEST_F(ReceptionTest, EveryNameCanBeReadOnItsPlateUnlessItFitsAsItIsSet) {
+    constexpr engine::Rect kBoard{14, 128, 202, 106};
+    constexpr float kSmallestLetters = 10;
+    const std::pair<std::string, std::size_t> names[] = {
+        {"A", 1},
+        {"Ramakrishna", 11},
+        {"Anna Marian", 11},
+        {"Venkataramanasubbaia", 20},
+        {"Lakshmi Ramachandran", 20},
+        {"Chakravartivenkataramanaswamii", 30},
+        {"Siddharth Venkataraman Iyengar", 30},
+        {std::string(30, 'W'), 30},
+        {"A Bcdefghijklmnopqrstuvwxyzabc", 30},
+        {"क", 1},
+        {"रामनारायणदेवशरण", 11},
+        {"रामनारायण देवशर", 11},
+        {"रामनारायणदेवशरणमहावीरगोपालहरि", 20},
+        {"रामनारायण देवशरण महावीर गोपा", 20},
+        {"रामनारायणदेवशरणमहावीरगोपालहरिहरकमलसुमनधर", 30},
+        {"रामनारायण देवशरण महावीर गोपाल हरिहर कमल", 30},
+        {"🌸", 1},
+        {repeated("🌸", 11), 11},
+        {repeated("🌸", 5) + " " + repeated("🌸", 5), 11},
+        {repeated("🌸👰🏽‍♀️", 10), 20},
+        {repeated("🌸👰🏽‍♀️", 4) + " 🤵🏽💍🎉💐 " + repeated("🌸", 6), 20},
+        {repeated("🌸👰🏽‍♀️", 15), 30},
+        {repeated("🌸👰🏽‍♀️", 4) + " 🤵🏽💍🎉💐🌸👰🏽‍♀️ " +
+             repeated("🌸", 7) + " 💐💍🎉🌸🌸🌸",
+         30},
+    };
+    for (const auto& [name, letters] : names) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(engine::countLetters(name), letters);
+        setNames(name, name);
+        game.openLevel(13);
+        for (engine::Label* label : labelsShowing(name)) {
+            EXPECT_TRUE(label->liesInside(kBoard));
+            const bool asSet = label->scaleX() == 1 && label->contentSize().width == 300;
+            if (!asSet) {
+                EXPECT_GE(tallestLetter(*label), kSmallestLetters);
+            }
+        }
+    }
+}
+
+TEST_F(ReceptionTest, ANameThatMustBreakBreaksBetweenItsWords) {
+    for (const std::string name : {"Anna Marian", "Siddharth Venkataraman Iyengar", "रामनारायण देवशर"}) {
+        SCOPED_TRACE(name);
+        setNames("Arjun", name);
+        game.openLevel(13);
+        const engine::Label& label = *labelsShowing(name).front();
+        ASSERT_GE(label.lineCount(), 2);
+        // Down the letters in text order, the line changes only where a space was.
+        const float halfLine = label.contentSize().height / static_cast<float>(2 * label.lineCount());
+        float line = label.letter(0)->boundingBox().centre().y;
+        int lineChanges = 0;
+        bool afterSpace = false;
+        for (int index = 0; const engine::Node* letter = label.letter(index); ++index) {
+            const engine::Rect box = letter->boundingBox();
+            if (box.height <= 2) {
+                afterSpace = true;
+                continue;
+            }
+            if (box.centre().y < line - halfLine) {
+                EXPECT_TRUE(afterSpace) << "broken inside a word before letter " << index;
+                line = box.centre().y;
+                ++lineChanges;
+            }
+            afterSpace = false;
+        }
+        EXPECT_EQ(lineChanges, label.lineCount() - 1);
+    }
+}
+
+TEST_P(ReceptionOnScreen, TheFlowersFallFromJustAboveTheWindowWhileTheCoupleEats) {
+    game.openLevel(13);
+    EXPECT_LT(showerInWindow().y, 0);
+    game.tap(kCouple, 0.1);
+    EXPECT_NEAR(showerInWindow().x, 384, 1);
+    EXPECT_GT(showerInWindow().y, 1024);
+    EXPECT_LT(showerInWindow().y, 1024 + 20);
+    game.wait(2);
+    EXPECT_LT(showerInWindow().y, 0);
 }
 
 TEST_F(ReceptionTest, AnUnseenBiteCountsAndOneThatALookInterruptsDoesNot) {

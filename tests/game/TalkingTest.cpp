@@ -22,12 +22,6 @@ constexpr const char* kDimSend = "Talking_Send_Disable.png";
 constexpr const char* kFont = "RockoFLF-Bold.ttf";
 constexpr const char* kFirstLine = "Hello , What is your name?";
 
-std::string repeated(const std::string& text, int times) {
-    std::string all;
-    for (int time = 0; time < times; ++time) all += text;
-    return all;
-}
-
 /// How many of the frame's rows from `top` to `bottom` jump in colour across the column `join` (in pixels,
 /// perhaps between two) more than they change over the same distance just beside it.
 int rowsBrokenAcross(const Image& frame, float join, int top, int bottom) {

@@ -37,6 +37,13 @@ public:
     [[nodiscard]] std::vector<std::string> heard() { return engine::audio().takePlayedEffects(); }
 };
 
+/// `text` that many times over: long names, spelled so that they can be counted.
+[[nodiscard]] inline std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int time = 0; time < times; ++time) all += text;
+    return all;
+}
+
 /// The largest difference in any channel.
 [[nodiscard]] int difference(engine::Color first, engine::Color second);
 

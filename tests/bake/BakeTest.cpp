@@ -103,6 +103,27 @@ TEST_F(Baking, OnlyASoundFullBakeRemovesStaleFiles) {
     EXPECT_TRUE(exists(baked("a.png")) && exists(baked("notes.txt")));
 }
 
+TEST_F(Baking, AFullBakeRemovesNothingOutsideItsOutput) {
+    const auto outside = baked("../outside.txt");
+    writeFile(outside, "not the baker's");
+    writeFile(baked(".baked"), fmt::format("1 \"../outside.txt\"\n2 \"room/../../outside.txt\"\n3 \"{}\"\n",
+                                           std::filesystem::absolute(outside).lexically_normal().string()));
+    writeRows(R"(<picture file="a.png" size="8 8" empty="yes"/>)");
+    ASSERT_THAT(bake().errors, IsEmpty());
+    EXPECT_TRUE(exists(outside));
+    EXPECT_TRUE(exists(baked("a.png")));
+}
+
+TEST_F(Baking, ARowThatWouldLeaveTheOutputIsRefused) {
+    const auto outside = std::filesystem::absolute(baked("../outside.png")).lexically_normal().string();
+    for (const auto& file : {std::string("../outside.png"), std::string("room/../../outside.png"), outside}) {
+        writeRows(fmt::format("\n<picture file=\"{}\" size=\"8 8\" empty=\"yes\"/>", file));
+        EXPECT_THAT(bake().errors, ElementsAre(AllOf(HasSubstr("pictures.xml:2: "), HasSubstr(file),
+                                                     HasSubstr("outside the output"))));
+        EXPECT_FALSE(exists(outside)) << file;
+    }
+}
+
 TEST_F(Baking, FaultsNameTheirPlaceAndReason) {
     writeRows(R"(<picture file="a.png" size="8 8" draw="a.svg#art"/>)");
     const std::pair<const char*, const char*> cases[] = {

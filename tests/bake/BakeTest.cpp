@@ -124,6 +124,20 @@ TEST_F(Baking, ARowThatWouldLeaveTheOutputIsRefused) {
     }
 }
 
+TEST_F(Baking, SourcesThatDescribeNothingAreRefusedAndTheOutputKept) {
+    writeRows(kTwoRows);
+    writeSvg("a.svg", kDisc);
+    writeSvg("b.svg", kDisc);
+    ASSERT_THAT(bake().errors, IsEmpty());
+    const auto ledger = readFile(baked(".baked"));
+
+    std::filesystem::remove_all(sources());
+    std::filesystem::create_directories(sources() / "empty");
+    EXPECT_THAT(bake().errors, ElementsAre(HasSubstr("no manifests")));
+    EXPECT_TRUE(exists(baked("a.png")) && exists(baked("2x/b.png")));
+    EXPECT_EQ(readFile(baked(".baked")), ledger);
+}
+
 TEST_F(Baking, FaultsNameTheirPlaceAndReason) {
     writeRows(R"(<picture file="a.png" size="8 8" draw="a.svg#art"/>)");
     const std::pair<const char*, const char*> cases[] = {

@@ -177,6 +177,8 @@ Report reportOn(const std::vector<Task>& tasks) {
 }  // namespace
 
 Report runJobs(const Catalog& catalog, const fs::path& output, const std::vector<std::string>& globs) {
+    // Sources that describe no file at all are the wrong folder, not a wish to empty the output.
+    if (catalog.jobs.empty()) return {.errors = catalog.problems};
     Ledger ledger(output);
     auto tasks = chooseTasks(catalog, globs);
     inParallel(faultlessTasks(tasks, [](const Task&) { return true; }), plan);

@@ -166,6 +166,8 @@ TEST_F(Baking, FaultyRowsAreRefused) {
         {R"(<picture file="a.png" size="8 8" veiw="0 0 1 1"/>)", "unknown attribute \"veiw\""},
         {R"(<picture file="a.png" size="8 0"/>)", "not a size"},
         {R"(<picture file="a.png" size="8 4097"/>)", "not a size"},
+        // Its large picture would be beyond what the game can load.
+        {R"(<picture file="a.png" size="2049 8"/>)", "not a size"},
         {R"(<pitcure file="a.png"/>)", "unknown element"},
     };
     for (const auto& [rows, message] : cases) {

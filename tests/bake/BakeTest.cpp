@@ -138,6 +138,15 @@ TEST_F(Baking, SourcesThatDescribeNothingAreRefusedAndTheOutputKept) {
     EXPECT_EQ(readFile(baked(".baked")), ledger);
 }
 
+TEST_F(Baking, ALargePictureInAFolderIsKeptBesideThePlainOne) {
+    writeRows(R"(<picture file="room/wall.png" size="8 4" empty="yes"/>)");
+    const auto report = bake();
+    ASSERT_THAT(report.errors, IsEmpty());
+    EXPECT_THAT(report.ready, ElementsAre("room/wall.png", "room/2x/wall.png"));
+    EXPECT_EQ(Image::load(baked("room/2x/wall.png")).width(), 16);
+    EXPECT_FALSE(exists(baked("2x")));
+}
+
 TEST_F(Baking, FaultsNameTheirPlaceAndReason) {
     writeRows(R"(<picture file="a.png" size="8 8" draw="a.svg#art"/>)");
     const std::pair<const char*, const char*> cases[] = {

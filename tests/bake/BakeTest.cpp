@@ -159,6 +159,7 @@ TEST_F(Baking, FaultsNameTheirPlaceAndReason) {
         {R"(<g id="art"/>)", "a.svg:2: duplicate id \"art\""},
         {R"(<use href="#art"/>)", "a.svg:2: a drawing refers to itself"},
         {R"(<along d="M0 0h9" step="0"><g/></along>)", "a.svg:2: <along> needs"},
+        {R"(<grid cols="100000" rows="100000"><g/></grid>)", "a.svg:2: a grid has at most"},
         {R"(<circle cx="99" r="3"/>)", "pictures.xml:1: the picture is empty"},
     };
     for (const auto& [body, message] : cases) {
@@ -177,6 +178,7 @@ TEST_F(Baking, FaultyRowsAreRefused) {
         {R"(<picture file="a.png" size="8 4097"/>)", "not a size"},
         // Its large picture would be beyond what the game can load.
         {R"(<picture file="a.png" size="2049 8"/>)", "not a size"},
+        {R"(<picture file="{n}.png" n="1-2000000000" size="8 8"/>)", "values"},
         {R"(<pitcure file="a.png"/>)", "unknown element"},
     };
     for (const auto& [rows, message] : cases) {
@@ -193,6 +195,37 @@ TEST_F(Baking, ChosenFilesBakeDespiteFaultsElsewhere) {
     EXPECT_THAT(report.errors, IsEmpty());
     EXPECT_THAT(report.ready, ElementsAre("a.png", "2x/a.png"));
     EXPECT_THAT(bake({"c*"}).errors, ElementsAre(HasSubstr("no file matches")));
+}
+
+// Each would take minutes, or more memory than there is, before it failed.
+TEST_F(Baking, SoundsOfNoSensibleSizeAreRefusedByName) {
+    write("sound/instruments.xml", R"(<library><instrument name="pipe" sound="sine"/>
+                                        <sound name="sine"><tone length="0.1"/></sound></library>)");
+    const auto score = [](const char* attributes, const char* part = "a") {
+        return fmt::format(R"(<score file="a.mp3" tonic="A4" {}><phrase name="a">S R G P</phrase>
+                              <part on="pipe">{}</part></score>)",
+                           attributes, part);
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {R"(<effect file="a.mp3" length="0.2"><scatter count="2000000000" over="1"><play sound="sine"/></scatter></effect>)",
+         "\"count\""},
+        {R"(<effect file="a.mp3" length="0.2"><tone length="0.1" harmonics="2000000000"/></effect>)",
+         "\"harmonics\""},
+        {R"(<effect file="a.mp3" length="1e9"><tone length="0.1"/></effect>)", "at most"},
+        {R"(<effect file="a.mp3" length="0.2"><noise decay="1e9"/></effect>)", "at most"},
+        {R"(<effect file="a.mp3" length="0.2"><tone length="0.1" at="1e9"/></effect>)", "at most"},
+        {R"(<effect file="a.mp3" length="0.2" hall="1e9"><tone length="0.1"/></effect>)", "at most"},
+        {R"(<effect file="a.mp3" length="0.2"><tone length="0.1" speed="1e-9"/></effect>)", "at most"},
+        {score(R"(tempo="1e-9" bars="1")"), "\"tempo\""},
+        {score(R"(bars="2000000000")"), "\"bars\""},
+        {score(R"(beats="2000000000" bars="1")"), "\"beats\""},
+        {score(R"(bars="1")", "a*2000000000"), "repeated"},
+    };
+    for (const auto& [source, reason] : cases) {
+        write("sound/effects.xml", "<sounds>\n" + source + "</sounds>");
+        EXPECT_THAT(bake().errors, ElementsAre(AllOf(HasSubstr("effects.xml:2: "), HasSubstr(reason))))
+            << source;
+    }
 }
 
 TEST_F(Baking, AParticleRowBecomesAPropertyList) {

@@ -147,6 +147,7 @@ TEST_F(SkeletonBaking, FaultsNameTheirPlaceAndCause) {
         {R"(<setup><show slot="handL" picture="fist"/></setup>)", "fist"},
         {R"(<setup><reach bone="armL" in="root"/></setup>)", "two bones"},
         {R"(<part id="loop"><use href="#loop"/></part>)", "itself"},
+        {R"(<animation name="wave" seconds="1e9"/>)", "\"seconds\""},
         // The plain page would fit, but not the one twice its size.
         {R"(<slot name="sash" bone="root"/><wear slot="sash"><rect width="3000" height="9"/></wear>)",
          "overflow"},

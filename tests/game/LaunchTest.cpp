@@ -28,14 +28,20 @@ TEST(Launch, TheShapeOfTheSurfaceChoosesTheDesignResolution) {
     }
 }
 
+// On a dense screen the packaged picture has a large one beside it, and the player's own has none.
 TEST(Launch, TheWritableDirectoryComesFirstAndTheSplashIsFullSizeWhateverWasStored) {
-    const playtest::TemporaryDirectory data;
-    std::ofstream(data.path() / "settings.json") << R"({"AdScaleRatio": 0.5, "LevelComplet": 7})";
-    ASSERT_TRUE(Image(768, 1024, Color::hex(0x123456)).savePng(data.path() / "Potrait.png"));
-    Player game({.dataDirectory = data.path()});
-    EXPECT_EQ(game.colorAt({1, 1}), Color::hex(0x123456));
-    EXPECT_EQ(Settings(data.path()).real("AdScaleRatio"), 1);
-    EXPECT_EQ(game.completions(), 7);
+    for (const auto& [width, height] : {std::pair{768, 1024}, {1536, 2048}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        const playtest::TemporaryDirectory data;
+        std::ofstream(data.path() / "settings.json") << R"({"AdScaleRatio": 0.5, "LevelComplet": 7})";
+        ASSERT_TRUE(Image(768, 1024, Color::hex(0x123456)).savePng(data.path() / "Potrait.png"));
+        Player game({.width = width, .height = height, .dataDirectory = data.path()});
+        for (const Vec2 point : {Vec2{1, 1}, {767, 1023}})
+            EXPECT_EQ(game.colorAt(point), Color::hex(0x123456));
+        EXPECT_EQ(Settings(data.path()).real("AdScaleRatio"), 1);
+        EXPECT_EQ(game.completions(), 7);
+        EXPECT_THAT(game.errors(), testing::IsEmpty());
+    }
 }
 
 TEST(Launch, TheStoredCountIsReadAsThePlayerMeantIt) {

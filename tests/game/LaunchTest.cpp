@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "Classes/common/LookState.h"
@@ -42,6 +45,19 @@ TEST(Launch, TheWritableDirectoryComesFirstAndTheSplashIsFullSizeWhateverWasStor
         EXPECT_EQ(game.completions(), 7);
         EXPECT_THAT(game.errors(), testing::IsEmpty());
     }
+}
+
+TEST(Launch, WhatAKilledShareLeftIsRemovedAndTheSharedPictureKept) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const playtest::TemporaryDirectory data;
+    const std::filesystem::path left = data.path() / fmt::format("Image_Save.png.{}.tmp", gone);
+    const std::filesystem::path shared = data.path() / "Image_Save.png";
+    for (const auto& path : {left, shared}) std::ofstream(path) << "a picture";
+    const Player game({.dataDirectory = data.path()});
+    EXPECT_FALSE(std::filesystem::exists(left));
+    EXPECT_TRUE(std::filesystem::exists(shared));
 }
 
 TEST(Launch, TheStoredCountIsReadAsThePlayerMeantIt) {

@@ -27,6 +27,7 @@ public:
 
     void setSearchPaths(std::vector<std::filesystem::path> paths) { searchPaths_ = std::move(paths); }
     [[nodiscard]] const std::filesystem::path& writableDirectory() const { return writableDirectory_; }
+    [[nodiscard]] const std::filesystem::path& packagedAssets() const { return packagedAssets_; }
 
     /// Empty when there is no such file.
     [[nodiscard]] std::filesystem::path locate(const std::string& name) const;

@@ -193,13 +193,26 @@ TEST_F(DenseDrawing, PicturesComeFromTheLargeSetAtTheirPlainSize) {
     EXPECT_THAT(game.errors(), testing::IsEmpty());
 }
 
-TEST_F(DenseDrawing, AMissingOrDamagedLargePictureLeavesThePlainOneWithOneError) {
+TEST_F(DenseDrawing, APictureOfOnesOwnWithoutALargeOneIsEnlargedAndADamagedLargeOneIsAnError) {
     write(std::string(kLargePictureFolder) + "/damaged.png", "not a picture");
-    for (const char* name : {"missing.png", "damaged.png"}) {
-        scene->addChild(square(kRed, 8, {100, 100}, name));
-        EXPECT_EQ(game.colorAt({100, 100}), kRed) << name;
+    for (const char* name : {"alone.png", "damaged.png"}) {
+        Sprite* sprite = scene->addChild(square(kRed, 8, {100, 100}, name));
+        EXPECT_EQ(sprite->contentSize(), (Size{8, 8})) << name;
+        for (const float x : {96.25f, 103.75f})
+            EXPECT_EQ(game.colorAt({x, 100}), kRed) << name << " at " << x;
+        sprite->removeFromParent();
     }
-    EXPECT_THAT(game.errors(), ElementsAre(HasSubstr("missing.png"), HasSubstr("damaged.png")));
+    EXPECT_THAT(game.errors(), ElementsAre(HasSubstr("damaged.png")));
+}
+
+TEST_F(DenseDrawing, APackagedPictureWithoutALargeOneIsAnError) {
+    const playtest::TemporaryDirectory packaged;
+    ASSERT_TRUE(Image(8, 8, kRed).savePng(packaged.path() / "alone.png"));
+    const Files files(packaged.path(), director().files().writableDirectory());
+    TextureCache textures(files);
+    textures.setScale(kLargePictureScale);
+    EXPECT_EQ(textures.get("alone.png")->size(), (Size{8, 8}));
+    EXPECT_THAT(game.errors(), ElementsAre(HasSubstr("alone.png")));
 }
 
 TEST_F(DenseDrawing, ARenderTextureHoldsAsManyPixelsAsTheView) {

@@ -179,6 +179,20 @@ TEST(Viewport, ThePictureKeepsItsShapeBetweenBars) {
     EXPECT_THAT(fitInside({576, 1024}, {10, 20, 1080, 2340}), FieldsAre(10, 230, 1080, 1920));
 }
 
+// Down to no pixels at all, in the surface or in the shape; every side is at least one pixel.
+TEST(Viewport, ATinyOrEmptySurfaceOrShapeStillGetsAPixel) {
+    const std::tuple<Size, Viewport, Viewport> cases[] = {
+        {{768, 1024}, {0, 0, 0, 0}, {0, 0, 1, 1}},         {{768, 1024}, {5, 5, 1, 1}, {5, 5, 1, 1}},
+        {{768, 1024}, {0, 0, 3, 4}, {0, 0, 3, 4}},         {{768, 1024}, {0, 0, 2, 40}, {0, 19, 2, 2}},
+        {{768, 1024}, {0, 0, 40, 0}, {19, 0, 1, 1}},       {{0, 0}, {0, 0, 768, 1024}, {383, 511, 1, 1}},
+        {{0, 1024}, {0, 0, 768, 1024}, {383, 0, 1, 1024}}, {{768, 0}, {0, 0, 768, 1024}, {0, 511, 768, 1}},
+    };
+    for (const auto& [shape, surface, fitted] : cases) {
+        EXPECT_THAT(fitInside(shape, surface), FieldsAre(fitted.x, fitted.y, fitted.width, fitted.height))
+            << shape.width << "x" << shape.height << " in " << surface.width << "x" << surface.height;
+    }
+}
+
 // A picture takes the place of a file, or of the one that a link leads to, and of nothing else.
 TEST(SavedPictures, ReplaceOnlyFilesAndLeaveTheLinksToThem) {
     namespace fs = std::filesystem;

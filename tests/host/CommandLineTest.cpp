@@ -27,6 +27,8 @@ TEST(CommandLine, WhatCannotWorkGetsOneLineAndAFailure) {
         {"echo 'level 14' | playtest -", "line 1: N must be"},
         {"echo 'up 2' | playtest -", "line 1: finger 2 is not down"},
         {"echo 'back now' | playtest -", "line 1: unexpected"},
+        {"mkfifo pipe; echo 'shot pipe' | playtest -", "line 1: cannot save pipe: "},
+        {"mkfifo pipe; ln -s pipe link; echo 'shot link' | playtest -", "line 1: cannot save link: "},
     };
     for (const auto& [command, complaint] : cases) expectRefusalInOneLine(command, complaint);
 }

@@ -42,7 +42,8 @@ std::string complaintAbout(const std::string& text) {
     if (!engine::isValidUtf8(text)) return "not valid UTF-8";
     if (engine::countLetters(text) > kMostLettersInName)
         return fmt::format("longer than {} letters", kMostLettersInName);
-    return "";
+    if (text.size() > kMostBytesInName) return fmt::format("longer than {} bytes", kMostBytesInName);
+    return engine::faultOnOneLine(text);
 }
 
 void addTextOption(CLI::App& app, const std::string& name, std::optional<std::string>& text,

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/platform/Log.h"
+
 namespace host {
 using namespace engine;
 namespace {
@@ -50,7 +52,11 @@ Display::Display() {
 SDL_Point Display::defaultWindowSize() const {
     SDL_Rect room{};
     if (SDL_GetDisplayUsableBounds(0, &room) != 0) return kPreferredSize;
-    return windowSizeIn({room.w, room.h});
+    const SDL_Point size = windowSizeIn({room.w, room.h});
+    if (size.x > room.w || size.y > room.h)
+        logWarning("the display has room for {}x{} only; the window is {}x{}, the smallest it can be", room.w,
+                   room.h, size.x, size.y);
+    return size;
 }
 
 SDL_Point windowSizeIn(SDL_Point room) {

@@ -114,6 +114,19 @@ TEST_F(Baking, AFullBakeRemovesNothingOutsideItsOutput) {
     EXPECT_TRUE(exists(baked("a.png")));
 }
 
+// A link in the output was not made by the baker; writing through it would change a file elsewhere.
+TEST_F(Baking, ALinkInTheOutputIsReplacedAndWhatItLeadsToKept) {
+    const auto outside = baked("../outside.png");
+    writeFile(outside, "not the baker's");
+    std::filesystem::create_directories(baked(""));
+    std::filesystem::create_symlink(std::filesystem::absolute(outside), baked("a.png"));
+    writeRows(R"(<picture file="a.png" size="8 8" empty="yes"/>)");
+    ASSERT_THAT(bake().errors, IsEmpty());
+    EXPECT_EQ(readFile(outside), "not the baker's");
+    EXPECT_FALSE(std::filesystem::is_symlink(baked("a.png")));
+    EXPECT_EQ(Image::load(baked("a.png")).width(), 8);
+}
+
 TEST_F(Baking, ARowThatWouldLeaveTheOutputIsRefused) {
     const auto outside = std::filesystem::absolute(baked("../outside.png")).lexically_normal().string();
     for (const auto& file : {std::string("../outside.png"), std::string("room/../../outside.png"), outside}) {

@@ -10,8 +10,10 @@ std::string readFile(const std::filesystem::path& path) {
     fail("cannot read {}", path.string());
 }
 
+// A link found where a file goes is removed first: the engine would write through it, perhaps outside.
 void writeFile(const std::filesystem::path& path, std::string_view bytes) {
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+    if (std::filesystem::is_symlink(path)) std::filesystem::remove(path);
     if (const auto error = engine::replaceFile(path, bytes))
         fail("cannot write {}: {}", path.string(), error.message());
 }

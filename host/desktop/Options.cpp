@@ -1,10 +1,10 @@
 #include "host/desktop/Options.h"
 
 #include <cstdlib>
-#include <iostream>
 
 #include "Classes/common/StoredKeys.h"
 #include "engine/text/Utf8.h"
+#include "host/CommandLine.h"
 #include "host/SizeOption.h"
 
 namespace host {
@@ -55,18 +55,6 @@ void addTextOption(CLI::App& app, const std::string& name, std::optional<std::st
         ->check(complaintAbout);
 }
 
-/// `--bride --verbose` leaves the bride without a name, rather than naming her "--verbose".
-void refuseOptionsAsValues(CLI::App& app) {
-    for (CLI::Option* option : app.get_options()) {
-        if (option->get_type_size() == 0) continue;
-        option->check([&app](const std::string& value) -> std::string {
-            const std::string name = value.substr(0, value.find('='));
-            if (!name.starts_with('-') || app.get_option_no_throw(name) == nullptr) return "";
-            return fmt::format("needs a value, not the option {}", name);
-        });
-    }
-}
-
 }  // namespace
 
 std::optional<Options> parseOptions(int argc, const char* const* argv) {
@@ -81,15 +69,7 @@ std::optional<Options> parseOptions(int argc, const char* const* argv) {
     addTextOption(app, "--bride", options.bride, "The bride's name");
     addTextOption(app, "--date", options.date, "The wedding date, as it should appear on the invitation");
     app.add_flag("--verbose", options.verbose, "Write the game's log to stderr");
-    refuseOptionsAsValues(app);
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp&) {
-        std::cout << app.help();
-        return std::nullopt;
-    } catch (const CLI::ParseError& error) {
-        throw std::runtime_error(std::string(error.what()) + " (see --help)");
-    }
+    if (!parseCommandLine(app, argc, argv)) return std::nullopt;
     refuseWindowsNotTallerThanWide(options);
     refuseAMissingDataDirectory(options);
     options.dataDirectory = fs::absolute(options.dataDirectory);

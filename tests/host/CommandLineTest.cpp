@@ -27,6 +27,7 @@ TEST(CommandLine, WhatCannotWorkGetsOneLineAndAFailure) {
          "--groom: needs a value, not the option --date"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY vivah", "no display"},
         {"playtest nowhere.txt", "nowhere.txt"},
+        {"playtest --data-dir --seed 2 -", "--data-dir: needs a value, not the option --seed"},
         {R"(printf 'wait 1\n\ndance\n' | playtest -)", "line 3: unknown command"},
         {"echo 'tap 1' | playtest -", "line 1: Y must be"},
         {"echo 'wait nan' | playtest -", "line 1: SECONDS must be"},

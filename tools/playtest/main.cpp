@@ -1,6 +1,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "host/CommandLine.h"
 #include "host/SizeOption.h"
 #include "tools/playtest/Script.h"
 
@@ -30,7 +31,7 @@ int main(int argc, char** argv) try {
     app.add_option("--data-dir", options.dataDirectory, "The writable directory (a temporary one)")
         ->type_name("DIR");
     app.add_option("SCRIPT", scriptFile, "One command a line; - reads standard input")->required();
-    CLI11_PARSE(app, argc, argv);
+    if (!host::parseCommandLine(app, argc, argv)) return EXIT_SUCCESS;
     play(options, scriptFile);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

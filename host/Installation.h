@@ -1,6 +1,9 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <filesystem>
+#include <string>
 
 #include "Classes/common/StoredKeys.h"
 #include "engine/platform/Log.h"
@@ -15,14 +18,23 @@ namespace host {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
 }
 
-/// Cuts a stored name or date that is longer than the game takes, and says so.
-inline void shortenStoredCouple(engine::Settings& settings) {
+/// Cuts a stored name or date that is longer than the game takes, at a letter, and leaves out one that cannot
+/// stand on one line, so that it reads as the default. Each is logged.
+inline void mendStoredCouple(engine::Settings& settings) {
     for (const char* key : {kGroomNameKey, kBrideNameKey, kDateKey}) {
-        const std::string text = settings.text(key);
-        if (engine::countLetters(text) <= kMostLettersInName) continue;
-        settings.setText(key, engine::firstLetters(text, kMostLettersInName));
-        engine::logWarning("the stored {} is longer than {} letters; only the first {} are used", key,
-                           kMostLettersInName, kMostLettersInName);
+        const std::string stored = settings.text(key);
+        const std::string kept = engine::firstLetters(stored, kMostLettersInName, kMostBytesInName);
+        std::string fault = engine::faultOnOneLine(kept);
+        if (kept.empty() && !stored.empty())
+            fault = fmt::format("has a first letter of more than {} bytes", kMostBytesInName);
+        if (!fault.empty()) {
+            settings.setText(key, "");
+            engine::logWarning("the stored {} {}; it reads as the default", key, fault);
+        } else if (kept.size() < stored.size()) {
+            settings.setText(key, kept);
+            engine::logWarning("the stored {} is longer than {} letters or {} bytes; its first {} are used",
+                               key, kMostLettersInName, kMostBytesInName, engine::countLetters(kept));
+        }
     }
 }
 

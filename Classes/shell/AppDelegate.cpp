@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/common/StoredKeys.h"
+#include "Classes/shell/HostBridge.h"
 #include "Classes/shell/SplashScreen.h"
 
 using namespace engine;
@@ -47,6 +48,8 @@ bool AppDelegate::onLaunch() {
     if (!game.hasView()) game.openView(kApplicationName);
     game.setFrameInterval(kFrameInterval);
     game.files().setSearchPaths({game.files().writableDirectory()});
+    // A share killed while it saved leaves half a picture beside the last one.
+    removeLeftoverWrites(game.files().writableDirectory() / kSharedPicture);
 
     const Size surface = game.windowSize();
     game.settings().setReal(kAdScaleRatioKey, 1);

@@ -14,6 +14,9 @@ namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
+/// As many as the system itself follows.
+constexpr int kMostLinks = 40;
+
 std::error_code lastError() {
     return {errno, std::generic_category()};
 }
@@ -44,6 +47,31 @@ bool isRunning(pid_t process) {
     return process != getpid() && (kill(process, 0) == 0 || errno != ESRCH);
 }
 
+/// Of the thing itself, not of what it may lead to. Nothing there is no error.
+fs::file_status typeOf(const fs::path& path, std::error_code& error) {
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (status.type() == fs::file_type::not_found) error.clear();
+    return status;
+}
+
+/// Where `path` leads through its links: a file, something else, or nothing yet.
+fs::path followLinks(fs::path path, std::error_code& error) {
+    for (int links = 0; fs::is_symlink(typeOf(path, error)); ++links) {
+        if (links == kMostLinks) error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+        if (!error) path = path.parent_path() / fs::read_symlink(path, error);
+        if (error) return {};
+    }
+    return path;
+}
+
+/// A pipe or a device is never replaced by a file. A folder is refused by the rename.
+std::error_code refusalOf(const fs::path& path) {
+    std::error_code error;
+    const fs::file_status status = typeOf(path, error);
+    const bool replaceable = !fs::exists(status) || fs::is_regular_file(status) || fs::is_directory(status);
+    return error || replaceable ? error : std::make_error_code(std::errc::not_supported);
+}
+
 bool isFile(const fs::path& path) {
     std::error_code ignored;
     return fs::is_regular_file(path, ignored);
@@ -69,9 +97,13 @@ std::optional<std::string> readFile(const fs::path& path, std::error_code& error
 }
 
 std::error_code replaceFile(const fs::path& path, std::string_view bytes) {
-    const fs::path temporary = temporaryOf(path, getpid());
-    std::error_code error = writeAndSync(temporary, bytes);
-    if (!error) fs::rename(temporary, path, error);
+    std::error_code error;
+    const fs::path target = followLinks(path, error);
+    if (!error) error = refusalOf(target);
+    if (error) return error;
+    const fs::path temporary = temporaryOf(target, getpid());
+    error = writeAndSync(temporary, bytes);
+    if (!error) fs::rename(temporary, target, error);
     if (std::error_code ignored; error) fs::remove(temporary, ignored);
     return error;
 }

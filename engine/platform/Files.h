@@ -14,7 +14,9 @@ namespace engine {
 /// The same, with the reason in `error` when there is nothing.
 [[nodiscard]] std::optional<std::string> readFile(const std::filesystem::path& path, std::error_code& error);
 
-/// Writes beside `path`, syncs and renames, so that a kill leaves the old file or the new one.
+/// Writes beside `path`, syncs and renames, so that a kill leaves the old file or the new one. Through a link
+/// the file it leads to is replaced, and the link stays. A pipe, a device or a folder is left as it is, with
+/// an error.
 [[nodiscard]] std::error_code replaceFile(const std::filesystem::path& path, std::string_view bytes);
 /// Removes what a killed `replaceFile` of `path` left beside it. A write still going on in another game is
 /// left to finish.
@@ -27,6 +29,7 @@ public:
 
     void setSearchPaths(std::vector<std::filesystem::path> paths) { searchPaths_ = std::move(paths); }
     [[nodiscard]] const std::filesystem::path& writableDirectory() const { return writableDirectory_; }
+    [[nodiscard]] const std::filesystem::path& packagedAssets() const { return packagedAssets_; }
 
     /// Empty when there is no such file.
     [[nodiscard]] std::filesystem::path locate(const std::string& name) const;

@@ -9,6 +9,16 @@ namespace {
 
 std::mutex sinkMutex;
 
+/// What begins a line of that level on stderr.
+std::string_view prefixOf(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "";
+        case LogLevel::Warning: return "warning: ";
+        case LogLevel::Error: return "error: ";
+    }
+    return "";
+}
+
 LogSink& currentSink() {
     static LogSink sink = stderrSink(false);
     return sink;
@@ -24,7 +34,7 @@ LogSink setLogSink(LogSink sink) {
 LogSink stderrSink(bool verbose) {
     return [verbose](LogLevel level, std::string_view line) {
         if (level == LogLevel::Info && !verbose) return;
-        std::fputs(fmt::format("{}{}\n", level == LogLevel::Info ? "" : "error: ", line).c_str(), stderr);
+        std::fputs(fmt::format("{}{}\n", prefixOf(level), line).c_str(), stderr);
     };
 }
 

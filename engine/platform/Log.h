@@ -15,7 +15,8 @@ using LogSink = std::function<void(LogLevel, std::string_view line)>;
 /// Sends every line to `sink` and returns the sink it replaces. At first that is `stderrSink(false)`.
 LogSink setLogSink(LogSink sink);
 
-/// A sink that writes warnings and errors to stderr, and the other lines too when `verbose`.
+/// A sink that writes warnings and errors to stderr, after "warning: " or "error: ", and the other lines too
+/// when `verbose`.
 [[nodiscard]] LogSink stderrSink(bool verbose);
 
 /// May be called from any thread.

@@ -11,6 +11,11 @@ namespace {
 /// Large enough that a button which lost its picture can still be tapped.
 constexpr int kStandInSide = 64;
 
+bool isThere(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
+}
+
 std::string contentsOf(const std::filesystem::path& path) {
     std::optional<std::string> bytes = readFile(path);
     if (!bytes) throw std::runtime_error("no such file, or it cannot be read");
@@ -45,12 +50,15 @@ Texture TextureCache::load(const std::string& file) {
     return {file, decoded_};
 }
 
-// Beside the plain picture, so that one put in the writable directory brings its own large one.
+// Beside the plain picture, so that one put in a search path brings its own large one, or none: it is then
+// enlarged, as the packaged large one is not of that picture.
 bool TextureCache::decodeLarge(const std::string& file) {
     const std::filesystem::path plain = files_.locate(file);
     if (plain.empty()) return false;
+    const std::filesystem::path large = plain.parent_path() / kLargePictureFolder / plain.filename();
+    if (plain != files_.packagedAssets() / file && !isThere(large)) return false;
     try {
-        decoded_.load(contentsOf(plain.parent_path() / kLargePictureFolder / plain.filename()));
+        decoded_.load(contentsOf(large));
         return true;
     } catch (const std::runtime_error& error) {
         logError("cannot load the large picture of {}, so the plain one stands in: {}", file, error.what());

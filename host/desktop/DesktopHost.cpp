@@ -48,7 +48,7 @@ Platform DesktopHost::platform() {
 
 void DesktopHost::storeCouple() {
     Settings& settings = director_.settings();
-    shortenStoredCouple(settings);
+    mendStoredCouple(settings);
     if (options_.groom) settings.setText(kGroomNameKey, *options_.groom);
     if (options_.bride) settings.setText(kBrideNameKey, *options_.bride);
     if (options_.date) settings.setText(kDateKey, *options_.date);

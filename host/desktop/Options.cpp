@@ -42,7 +42,8 @@ std::string complaintAbout(const std::string& text) {
     if (!engine::isValidUtf8(text)) return "not valid UTF-8";
     if (engine::countLetters(text) > kMostLettersInName)
         return fmt::format("longer than {} letters", kMostLettersInName);
-    return "";
+    if (text.size() > kMostBytesInName) return fmt::format("longer than {} bytes", kMostBytesInName);
+    return engine::faultOnOneLine(text);
 }
 
 void addTextOption(CLI::App& app, const std::string& name, std::optional<std::string>& text,
@@ -52,6 +53,18 @@ void addTextOption(CLI::App& app, const std::string& name, std::optional<std::st
            name, store,
            fmt::format("{}; up to {} letters, remembered for next time", help, kMostLettersInName))
         ->check(complaintAbout);
+}
+
+/// `--bride --verbose` leaves the bride without a name, rather than naming her "--verbose".
+void refuseOptionsAsValues(CLI::App& app) {
+    for (CLI::Option* option : app.get_options()) {
+        if (option->get_type_size() == 0) continue;
+        option->check([&app](const std::string& value) -> std::string {
+            const std::string name = value.substr(0, value.find('='));
+            if (!name.starts_with('-') || app.get_option_no_throw(name) == nullptr) return "";
+            return fmt::format("needs a value, not the option {}", name);
+        });
+    }
 }
 
 }  // namespace
@@ -68,6 +81,7 @@ std::optional<Options> parseOptions(int argc, const char* const* argv) {
     addTextOption(app, "--bride", options.bride, "The bride's name");
     addTextOption(app, "--date", options.date, "The wedding date, as it should appear on the invitation");
     app.add_flag("--verbose", options.verbose, "Write the game's log to stderr");
+    refuseOptionsAsValues(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

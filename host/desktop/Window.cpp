@@ -1,5 +1,6 @@
 #include "host/desktop/Window.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace host {
@@ -10,6 +11,8 @@ constexpr SDL_Point kPreferredSize{768, 1024};
 /// Left for the title bar when the display is too low for the preferred size.
 constexpr int kDecorationHeight = 40;
 constexpr int kSmallestSide = 64;
+/// A quarter of the height of the smallest window of whole multiples of 3 by 4 that is `kSmallestSide` wide.
+constexpr int kSmallestQuarter = (kSmallestSide + 2) / 3;
 
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
@@ -47,11 +50,16 @@ Display::Display() {
 SDL_Point Display::defaultWindowSize() const {
     SDL_Rect room{};
     if (SDL_GetDisplayUsableBounds(0, &room) != 0) return kPreferredSize;
-    if (room.w >= kPreferredSize.x && room.h >= kPreferredSize.y) return kPreferredSize;
+    return windowSizeIn({room.w, room.h});
+}
+
+SDL_Point windowSizeIn(SDL_Point room) {
+    if (room.x >= kPreferredSize.x && room.y >= kPreferredSize.y) return kPreferredSize;
     const Viewport fitted =
-        fitInside(Size::of(kPreferredSize.x, kPreferredSize.y), {0, 0, room.w, room.h - kDecorationHeight});
-    // Whole multiples of 3 by 4.
-    return {fitted.height / 4 * 3, fitted.height / 4 * 4};
+        fitInside(Size::of(kPreferredSize.x, kPreferredSize.y), {0, 0, room.x, room.y - kDecorationHeight});
+    // Whole multiples of 3 by 4. On a display with less room than that, the window pokes out of it.
+    const int quarter = std::max(fitted.height / 4, kSmallestQuarter);
+    return {quarter * 3, quarter * 4};
 }
 
 Window::Window(const std::string& title, SDL_Point size, const ContextAttributes& attributes) {

@@ -22,6 +22,10 @@ public:
     [[nodiscard]] SDL_Point defaultWindowSize() const;
 };
 
+/// 768x1024, or the largest window of that shape that fits in `room` below its title bar, but never one
+/// smaller than the smallest window.
+[[nodiscard]] SDL_Point windowSizeIn(SDL_Point room);
+
 /// The game's window. However it is resized, the director keeps the picture in its shape, between bars.
 class Window final : public engine::View {
 public:

@@ -103,6 +103,50 @@ TEST_F(Baking, OnlyASoundFullBakeRemovesStaleFiles) {
     EXPECT_TRUE(exists(baked("a.png")) && exists(baked("notes.txt")));
 }
 
+TEST_F(Baking, AFullBakeRemovesNothingOutsideItsOutput) {
+    const auto outside = baked("../outside.txt");
+    writeFile(outside, "not the baker's");
+    writeFile(baked(".baked"), fmt::format("1 \"../outside.txt\"\n2 \"room/../../outside.txt\"\n3 \"{}\"\n",
+                                           std::filesystem::absolute(outside).lexically_normal().string()));
+    writeRows(R"(<picture file="a.png" size="8 8" empty="yes"/>)");
+    ASSERT_THAT(bake().errors, IsEmpty());
+    EXPECT_TRUE(exists(outside));
+    EXPECT_TRUE(exists(baked("a.png")));
+}
+
+TEST_F(Baking, ARowThatWouldLeaveTheOutputIsRefused) {
+    const auto outside = std::filesystem::absolute(baked("../outside.png")).lexically_normal().string();
+    for (const auto& file : {std::string("../outside.png"), std::string("room/../../outside.png"), outside}) {
+        writeRows(fmt::format("\n<picture file=\"{}\" size=\"8 8\" empty=\"yes\"/>", file));
+        EXPECT_THAT(bake().errors, ElementsAre(AllOf(HasSubstr("pictures.xml:2: "), HasSubstr(file),
+                                                     HasSubstr("outside the output"))));
+        EXPECT_FALSE(exists(outside)) << file;
+    }
+}
+
+TEST_F(Baking, SourcesThatDescribeNothingAreRefusedAndTheOutputKept) {
+    writeRows(kTwoRows);
+    writeSvg("a.svg", kDisc);
+    writeSvg("b.svg", kDisc);
+    ASSERT_THAT(bake().errors, IsEmpty());
+    const auto ledger = readFile(baked(".baked"));
+
+    std::filesystem::remove_all(sources());
+    std::filesystem::create_directories(sources() / "empty");
+    EXPECT_THAT(bake().errors, ElementsAre(HasSubstr("no manifests")));
+    EXPECT_TRUE(exists(baked("a.png")) && exists(baked("2x/b.png")));
+    EXPECT_EQ(readFile(baked(".baked")), ledger);
+}
+
+TEST_F(Baking, ALargePictureInAFolderIsKeptBesideThePlainOne) {
+    writeRows(R"(<picture file="room/wall.png" size="8 4" empty="yes"/>)");
+    const auto report = bake();
+    ASSERT_THAT(report.errors, IsEmpty());
+    EXPECT_THAT(report.ready, ElementsAre("room/wall.png", "room/2x/wall.png"));
+    EXPECT_EQ(Image::load(baked("room/2x/wall.png")).width(), 16);
+    EXPECT_FALSE(exists(baked("2x")));
+}
+
 TEST_F(Baking, FaultsNameTheirPlaceAndReason) {
     writeRows(R"(<picture file="a.png" size="8 8" draw="a.svg#art"/>)");
     const std::pair<const char*, const char*> cases[] = {
@@ -115,6 +159,7 @@ TEST_F(Baking, FaultsNameTheirPlaceAndReason) {
         {R"(<g id="art"/>)", "a.svg:2: duplicate id \"art\""},
         {R"(<use href="#art"/>)", "a.svg:2: a drawing refers to itself"},
         {R"(<along d="M0 0h9" step="0"><g/></along>)", "a.svg:2: <along> needs"},
+        {R"(<grid cols="100000" rows="100000"><g/></grid>)", "a.svg:2: a grid has at most"},
         {R"(<circle cx="99" r="3"/>)", "pictures.xml:1: the picture is empty"},
     };
     for (const auto& [body, message] : cases) {
@@ -131,6 +176,9 @@ TEST_F(Baking, FaultyRowsAreRefused) {
         {R"(<picture file="a.png" size="8 8" veiw="0 0 1 1"/>)", "unknown attribute \"veiw\""},
         {R"(<picture file="a.png" size="8 0"/>)", "not a size"},
         {R"(<picture file="a.png" size="8 4097"/>)", "not a size"},
+        // Its large picture would be beyond what the game can load.
+        {R"(<picture file="a.png" size="2049 8"/>)", "not a size"},
+        {R"(<picture file="{n}.png" n="1-2000000000" size="8 8"/>)", "values"},
         {R"(<pitcure file="a.png"/>)", "unknown element"},
     };
     for (const auto& [rows, message] : cases) {
@@ -147,6 +195,37 @@ TEST_F(Baking, ChosenFilesBakeDespiteFaultsElsewhere) {
     EXPECT_THAT(report.errors, IsEmpty());
     EXPECT_THAT(report.ready, ElementsAre("a.png", "2x/a.png"));
     EXPECT_THAT(bake({"c*"}).errors, ElementsAre(HasSubstr("no file matches")));
+}
+
+// Each would take minutes, or more memory than there is, before it failed.
+TEST_F(Baking, SoundsOfNoSensibleSizeAreRefusedByName) {
+    write("sound/instruments.xml", R"(<library><instrument name="pipe" sound="sine"/>
+                                        <sound name="sine"><tone length="0.1"/></sound></library>)");
+    const auto score = [](const char* attributes, const char* part = "a") {
+        return fmt::format(R"(<score file="a.mp3" tonic="A4" {}><phrase name="a">S R G P</phrase>
+                              <part on="pipe">{}</part></score>)",
+                           attributes, part);
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {R"(<effect file="a.mp3" length="0.2"><scatter count="2000000000" over="1"><play sound="sine"/></scatter></effect>)",
+         "\"count\""},
+        {R"(<effect file="a.mp3" length="0.2"><tone length="0.1" harmonics="2000000000"/></effect>)",
+         "\"harmonics\""},
+        {R"(<effect file="a.mp3" length="1e9"><tone length="0.1"/></effect>)", "at most"},
+        {R"(<effect file="a.mp3" length="0.2"><noise decay="1e9"/></effect>)", "at most"},
+        {R"(<effect file="a.mp3" length="0.2"><tone length="0.1" at="1e9"/></effect>)", "at most"},
+        {R"(<effect file="a.mp3" length="0.2" hall="1e9"><tone length="0.1"/></effect>)", "at most"},
+        {R"(<effect file="a.mp3" length="0.2"><tone length="0.1" speed="1e-9"/></effect>)", "at most"},
+        {score(R"(tempo="1e-9" bars="1")"), "\"tempo\""},
+        {score(R"(bars="2000000000")"), "\"bars\""},
+        {score(R"(beats="2000000000" bars="1")"), "\"beats\""},
+        {score(R"(bars="1")", "a*2000000000"), "repeated"},
+    };
+    for (const auto& [source, reason] : cases) {
+        write("sound/effects.xml", "<sounds>\n" + source + "</sounds>");
+        EXPECT_THAT(bake().errors, ElementsAre(AllOf(HasSubstr("effects.xml:2: "), HasSubstr(reason))))
+            << source;
+    }
 }
 
 TEST_F(Baking, AParticleRowBecomesAPropertyList) {

@@ -147,6 +147,10 @@ TEST_F(SkeletonBaking, FaultsNameTheirPlaceAndCause) {
         {R"(<setup><show slot="handL" picture="fist"/></setup>)", "fist"},
         {R"(<setup><reach bone="armL" in="root"/></setup>)", "two bones"},
         {R"(<part id="loop"><use href="#loop"/></part>)", "itself"},
+        {R"(<animation name="wave" seconds="1e9"/>)", "\"seconds\""},
+        // The plain page would fit, but not the one twice its size.
+        {R"(<slot name="sash" bone="root"/><wear slot="sash"><rect width="3000" height="9"/></wear>)",
+         "overflow"},
     };
     for (const auto& [body, cause] : faults) {
         EXPECT_THAT(bakeDoll(body).errors, ElementsAre(AllOf(HasSubstr("doll.xml:1"), HasSubstr(cause))))

@@ -1,11 +1,17 @@
+#include <sys/stat.h>
+
+#include "engine/platform/Files.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ProgressTimer.h"
 #include "tests/engine/EngineTest.h"
+#include "tools/playtest/TemporaryDirectory.h"
 
 using namespace engine;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -173,6 +179,45 @@ TEST(Viewport, ThePictureKeepsItsShapeBetweenBars) {
     EXPECT_THAT(fitInside({576, 1024}, {10, 20, 1080, 2340}), FieldsAre(10, 230, 1080, 1920));
 }
 
+// Down to no pixels at all, in the surface or in the shape; every side is at least one pixel.
+TEST(Viewport, ATinyOrEmptySurfaceOrShapeStillGetsAPixel) {
+    const std::tuple<Size, Viewport, Viewport> cases[] = {
+        {{768, 1024}, {0, 0, 0, 0}, {0, 0, 1, 1}},         {{768, 1024}, {5, 5, 1, 1}, {5, 5, 1, 1}},
+        {{768, 1024}, {0, 0, 3, 4}, {0, 0, 3, 4}},         {{768, 1024}, {0, 0, 2, 40}, {0, 19, 2, 2}},
+        {{768, 1024}, {0, 0, 40, 0}, {19, 0, 1, 1}},       {{0, 0}, {0, 0, 768, 1024}, {383, 511, 1, 1}},
+        {{0, 1024}, {0, 0, 768, 1024}, {383, 0, 1, 1024}}, {{768, 0}, {0, 0, 768, 1024}, {0, 511, 768, 1}},
+    };
+    for (const auto& [shape, surface, fitted] : cases) {
+        EXPECT_THAT(fitInside(shape, surface), FieldsAre(fitted.x, fitted.y, fitted.width, fitted.height))
+            << shape.width << "x" << shape.height << " in " << surface.width << "x" << surface.height;
+    }
+}
+
+// A picture takes the place of a file, or of the one that a link leads to, and of nothing else.
+TEST(SavedPictures, ReplaceOnlyFilesAndLeaveTheLinksToThem) {
+    namespace fs = std::filesystem;
+    const playtest::TemporaryDirectory folder;
+    const auto at = [&folder](const char* name) { return folder.path() / name; };
+    ASSERT_EQ(mkfifo(at("pipe").c_str(), S_IRUSR | S_IWUSR), 0);
+    std::ofstream(at("old.png")) << "old";
+    for (const auto& [link, target] :
+         {std::pair{"to-pipe", "pipe"}, {"to-old", "old.png"}, {"to-new", "new.png"}, {"round", "round"}})
+        fs::create_symlink(target, at(link));
+
+    const Image picture(2, 2, Color{255, 0, 0});
+    for (const char* refused : {"pipe", "to-pipe", "round"})
+        EXPECT_THAT(picture.writePng(at(refused)), Not(IsEmpty())) << refused;
+    for (const char* written : {"to-old", "to-new", "plain.png"})
+        EXPECT_EQ(picture.writePng(at(written)), "");
+
+    EXPECT_TRUE(fs::is_fifo(at("pipe")));
+    for (const char* link : {"to-pipe", "to-old", "to-new", "round"})
+        EXPECT_TRUE(fs::is_symlink(at(link))) << link;
+    for (const char* file : {"old.png", "new.png", "plain.png"})
+        EXPECT_EQ(Image::decode(readFile(at(file)).value_or("")).width(), 2) << file;
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 8) << "a temporary file is left";
+}
+
 TEST(PictureSets, TheNearerInProportionSuitsTheView) {
     const std::pair<float, float> cases[] = {{0.5f, 1}, {1, 1}, {1.4f, 1}, {1.45f, 2}, {2, 2}, {3, 2}};
     for (const auto& [density, scale] : cases) EXPECT_EQ(TextureCache::scaleFor(density), scale) << density;
@@ -193,13 +238,26 @@ TEST_F(DenseDrawing, PicturesComeFromTheLargeSetAtTheirPlainSize) {
     EXPECT_THAT(game.errors(), testing::IsEmpty());
 }
 
-TEST_F(DenseDrawing, AMissingOrDamagedLargePictureLeavesThePlainOneWithOneError) {
+TEST_F(DenseDrawing, APictureOfOnesOwnWithoutALargeOneIsEnlargedAndADamagedLargeOneIsAnError) {
     write(std::string(kLargePictureFolder) + "/damaged.png", "not a picture");
-    for (const char* name : {"missing.png", "damaged.png"}) {
-        scene->addChild(square(kRed, 8, {100, 100}, name));
-        EXPECT_EQ(game.colorAt({100, 100}), kRed) << name;
+    for (const char* name : {"alone.png", "damaged.png"}) {
+        Sprite* sprite = scene->addChild(square(kRed, 8, {100, 100}, name));
+        EXPECT_EQ(sprite->contentSize(), (Size{8, 8})) << name;
+        for (const float x : {96.25f, 103.75f})
+            EXPECT_EQ(game.colorAt({x, 100}), kRed) << name << " at " << x;
+        sprite->removeFromParent();
     }
-    EXPECT_THAT(game.errors(), ElementsAre(HasSubstr("missing.png"), HasSubstr("damaged.png")));
+    EXPECT_THAT(game.errors(), ElementsAre(HasSubstr("damaged.png")));
+}
+
+TEST_F(DenseDrawing, APackagedPictureWithoutALargeOneIsAnError) {
+    const playtest::TemporaryDirectory packaged;
+    ASSERT_TRUE(Image(8, 8, kRed).savePng(packaged.path() / "alone.png"));
+    const Files files(packaged.path(), director().files().writableDirectory());
+    TextureCache textures(files);
+    textures.setScale(kLargePictureScale);
+    EXPECT_EQ(textures.get("alone.png")->size(), (Size{8, 8}));
+    EXPECT_THAT(game.errors(), ElementsAre(HasSubstr("alone.png")));
 }
 
 TEST_F(DenseDrawing, ARenderTextureHoldsAsManyPixelsAsTheView) {

@@ -76,6 +76,75 @@ TEST(LetterCount, AReaderCountsABaseWithItsMarksAsOneLetter) {
     EXPECT_EQ(firstLetters("ab", 0), "");
 }
 
+// A stored text may hold a NUL, which is a letter like any other and not its end.
+TEST(LetterCount, ANulIsALetterAndNotTheEndOfTheText) {
+    using namespace std::string_literals;
+    EXPECT_TRUE(isValidUtf8("Raj\0Kumar"s));
+    EXPECT_EQ(countLetters("Raj\0Kumar"s), 9);
+    EXPECT_EQ(countLetters("\0\0कि"s), 3);
+    EXPECT_EQ(firstLetters("Raj\0Kumar"s, 6), "Raj\0Ku"s);
+    EXPECT_EQ(firstLetters("\0\0कि"s, 2), "\0\0"s);
+    EXPECT_EQ(withoutMiddle("Raj\0Kumar"s, 4), "Ra…ar");
+}
+
+TEST(LetterCount, TheFirstLettersKeepWithinTheirBytesWithoutSplittingALetter) {
+    const std::tuple<std::string, std::size_t, std::size_t, std::string> cases[] = {
+        {"Meera", 30, 3, "Mee"},
+        {"Meera", 2, 3, "Me"},
+        {"किकि", 30, 8, "कि"},
+        {"किकि", 30, 5, ""},
+        {"e\u0301e", 30, 3, "e\u0301"},
+        {"👰🏽‍♀️a", 30, 16, ""},
+        {"👰🏽‍♀️a", 30, 17, "👰🏽‍♀️"},
+        {"ab", 30, 0, ""},
+    };
+    for (const auto& [text, count, bytes, first] : cases)
+        EXPECT_EQ(firstLetters(text, count, bytes), first) << text << " in " << bytes << " bytes";
+}
+
+TEST(OneLine, WhatBreaksOrHidesALineOrShowsNothingIsNamed) {
+    const std::pair<std::string, std::string_view> cases[] = {
+        {"Meera", ""},
+        {"Raj Kumar", ""},
+        {"प्रियदर्शिनी", ""},
+        {"क्\u200dष", ""},
+        {"👰🏽‍♀️", ""},
+        {"\u0645\u0631\u064a\u0645 \u200fRaj", ""},
+        {"a\u00a0b\u202fc", ""},
+        {"\u2065\u206a\u202f\u2027", ""},
+        {"14 Feb", ""},
+        {"Raj\nKumar", "breaks or hides a line"},
+        {"Raj\r", "breaks or hides a line"},
+        {"\tRaj", "breaks or hides a line"},
+        {std::string("Raj\0", 4), "breaks or hides a line"},
+        {"Raj\x1f", "breaks or hides a line"},
+        {"Raj\x7f", "breaks or hides a line"},
+        {"Raj\u0085", "breaks or hides a line"},
+        {"Raj\u009f", "breaks or hides a line"},
+        {"Raj\u2028", "breaks or hides a line"},
+        {"Raj\u2029", "breaks or hides a line"},
+        {"\u202aRaj", "breaks or hides a line"},
+        {"\u202bRaj", "breaks or hides a line"},
+        {"\u202cRaj", "breaks or hides a line"},
+        {"\u202dRaj", "breaks or hides a line"},
+        {"\u202eRaj", "breaks or hides a line"},
+        {"\u2066Raj", "breaks or hides a line"},
+        {"\u2067Raj", "breaks or hides a line"},
+        {"\u2068Raj", "breaks or hides a line"},
+        {"\u2069Raj", "breaks or hides a line"},
+        {" ", "shows nothing but spaces"},
+        {"   ", "shows nothing but spaces"},
+        {"\u00a0\u3000\u2003", "shows nothing but spaces"},
+        {"\u200b\u200d \u2060", "shows nothing but spaces"},
+    };
+    for (const auto& [text, fault] : cases) {
+        const std::string found = faultOnOneLine(text);
+        EXPECT_EQ(found.empty(), fault.empty()) << text;
+        EXPECT_THAT(found, testing::HasSubstr(std::string(fault))) << text;
+    }
+    EXPECT_EQ(faultOnOneLine("Raj\u202e"), "holds U+202E, which breaks or hides a line");
+}
+
 TEST(LetterCount, TheMiddleGoesLetterByLetterAndAnInvalidByteIsAReplacementMark) {
     const std::tuple<std::string, std::size_t, std::string> cases[] = {
         {"abcdef", 4, "ab…ef"}, {"abcdef", 3, "ab…f"},     {"abcdef", 0, "…"},        {"abc", 3, "abc"},

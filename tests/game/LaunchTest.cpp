@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "Classes/common/LookState.h"
@@ -28,14 +31,33 @@ TEST(Launch, TheShapeOfTheSurfaceChoosesTheDesignResolution) {
     }
 }
 
+// On a dense screen the packaged picture has a large one beside it, and the player's own has none.
 TEST(Launch, TheWritableDirectoryComesFirstAndTheSplashIsFullSizeWhateverWasStored) {
+    for (const auto& [width, height] : {std::pair{768, 1024}, {1536, 2048}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        const playtest::TemporaryDirectory data;
+        std::ofstream(data.path() / "settings.json") << R"({"AdScaleRatio": 0.5, "LevelComplet": 7})";
+        ASSERT_TRUE(Image(768, 1024, Color::hex(0x123456)).savePng(data.path() / "Potrait.png"));
+        Player game({.width = width, .height = height, .dataDirectory = data.path()});
+        for (const Vec2 point : {Vec2{1, 1}, {767, 1023}})
+            EXPECT_EQ(game.colorAt(point), Color::hex(0x123456));
+        EXPECT_EQ(Settings(data.path()).real("AdScaleRatio"), 1);
+        EXPECT_EQ(game.completions(), 7);
+        EXPECT_THAT(game.errors(), testing::IsEmpty());
+    }
+}
+
+TEST(Launch, WhatAKilledShareLeftIsRemovedAndTheSharedPictureKept) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
     const playtest::TemporaryDirectory data;
-    std::ofstream(data.path() / "settings.json") << R"({"AdScaleRatio": 0.5, "LevelComplet": 7})";
-    ASSERT_TRUE(Image(768, 1024, Color::hex(0x123456)).savePng(data.path() / "Potrait.png"));
-    Player game({.dataDirectory = data.path()});
-    EXPECT_EQ(game.colorAt({1, 1}), Color::hex(0x123456));
-    EXPECT_EQ(Settings(data.path()).real("AdScaleRatio"), 1);
-    EXPECT_EQ(game.completions(), 7);
+    const std::filesystem::path left = data.path() / fmt::format("Image_Save.png.{}.tmp", gone);
+    const std::filesystem::path shared = data.path() / "Image_Save.png";
+    for (const auto& path : {left, shared}) std::ofstream(path) << "a picture";
+    const Player game({.dataDirectory = data.path()});
+    EXPECT_FALSE(std::filesystem::exists(left));
+    EXPECT_TRUE(std::filesystem::exists(shared));
 }
 
 TEST(Launch, TheStoredCountIsReadAsThePlayerMeantIt) {

@@ -19,6 +19,12 @@ TEST(CommandLine, WhatCannotWorkGetsOneLineAndAFailure) {
         {"env -u HOME -u XDG_DATA_HOME -u DISPLAY -u WAYLAND_DISPLAY vivah --data-dir .", "no display"},
         {"vivah --wedding", "--wedding"},
         {"vivah --bride \"$(printf 'Mee\\377ra')\"", "UTF-8"},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY vivah --bride --verbose",
+         "--bride: needs a value, not the option --verbose"},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY vivah --data-dir --verbose",
+         "--data-dir: needs a value, not the option --verbose"},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY vivah --groom --date=1",
+         "--groom: needs a value, not the option --date"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY vivah", "no display"},
         {"playtest nowhere.txt", "nowhere.txt"},
         {R"(printf 'wait 1\n\ndance\n' | playtest -)", "line 3: unknown command"},
@@ -27,6 +33,8 @@ TEST(CommandLine, WhatCannotWorkGetsOneLineAndAFailure) {
         {"echo 'level 14' | playtest -", "line 1: N must be"},
         {"echo 'up 2' | playtest -", "line 1: finger 2 is not down"},
         {"echo 'back now' | playtest -", "line 1: unexpected"},
+        {"mkfifo pipe; echo 'shot pipe' | playtest -", "line 1: cannot save pipe: "},
+        {"mkfifo pipe; ln -s pipe link; echo 'shot link' | playtest -", "line 1: cannot save link: "},
     };
     for (const auto& [command, complaint] : cases) expectRefusalInOneLine(command, complaint);
 }

@@ -117,7 +117,7 @@ TEST_F(Desktop, ALevelIsPlayedAndSharedAndAllIsThereAtTheNextStart) {
     EXPECT_GT(ticksInASecond(), 0) << "Esc closed the dialog, so Return must not have left the game";
     xdotool("key Escape sleep 0.5 key Return");
     EXPECT_EQ(game->finish(), 0);
-    EXPECT_FALSE(logged("error"));
+    for (const char* trouble : {"error", "warning"}) EXPECT_FALSE(logged(trouble)) << trouble;
 
     launch("--verbose");
     ASSERT_NO_FATAL_FAILURE(passTheTitle());
@@ -193,7 +193,7 @@ TEST_F(Desktop, AnUnwritableFolderIsMentionedOnceAndNothingElseIsSaid) {
     kill(game->id(), SIGTERM);
     EXPECT_EQ(game->finish(), 0);
     EXPECT_THAT(game->errors(),
-                testing::MatchesRegex("error: cannot write /dev/null/vivah/settings.json[^\n]*\n"));
+                testing::MatchesRegex("warning: cannot write /dev/null/vivah/settings.json[^\n]*\n"));
 }
 
 }  // namespace

@@ -15,6 +15,9 @@ Catalog collectJobs(Studio& studio) {
     collectSounds(studio.sources(), catalog);
     catalog.attempt([&] { collectParticles(studio, catalog); });
     catalog.attempt([&] { collectFonts(studio.sources(), catalog); });
+    if (catalog.jobs.empty() && catalog.problems.empty())
+        catalog.problems.push_back(
+            fmt::format("there are no manifests in {}", studio.sources().root().string()));
     return catalog;
 }
 

@@ -88,7 +88,7 @@ bool makeSheet(Studio& studio, const Options& options) {
     std::vector<std::filesystem::path> files;
     for (const auto& name : report.ready) {
         // The large pictures only repeat the plain ones.
-        if (!name.starts_with(largeFileOf(""))) files.push_back(options.output / name);
+        if (!isLargeFile(name)) files.push_back(options.output / name);
     }
     save(contactSheet(files), options.sheet.front());
     return report.errors.empty();

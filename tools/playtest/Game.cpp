@@ -34,7 +34,7 @@ void forgetEarlierGames() {
 Game::Game(Options options)
     : options_(std::move(options)), logCapture_(std::bind_front(&Game::record, this)), director_(platform()) {
     forgetEarlierGames();
-    host::shortenStoredCouple(director_.settings());
+    host::mendStoredCouple(director_.settings());
     host::storeDefaultCouple(director_.settings());
     vivahMain();
     Application::current().onLaunch();

@@ -158,7 +158,8 @@ private:
     }
 
     void shoot(const std::string& file) {
-        if (!game_.screenshot().savePng(file)) throw std::runtime_error("the picture was not saved");
+        if (const std::string failure = game_.screenshot().writePng(file); !failure.empty())
+            throw std::runtime_error(fmt::format("cannot save {}: {}", file, failure));
     }
 
     void print(const Json& value) {

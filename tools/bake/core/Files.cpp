@@ -16,4 +16,10 @@ void writeFile(const std::filesystem::path& path, std::string_view bytes) {
         fail("cannot write {}: {}", path.string(), error.message());
 }
 
+bool staysInside(const std::filesystem::path& name) {
+    const auto normal = name.lexically_normal();
+    return !name.has_root_path() && normal.has_filename() && normal.filename() != "." &&
+           *normal.begin() != "..";
+}
+
 }  // namespace bake

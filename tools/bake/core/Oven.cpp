@@ -22,10 +22,13 @@ namespace fs = std::filesystem;
 /// The key that each file in the output folder was baked with.
 class Ledger {
 public:
+    /// A name that leads out of the folder is no file the baker made, so it is dropped, never removed.
     explicit Ledger(fs::path folder) : folder_(std::move(folder)) {
         std::ifstream file(folder_ / kFileName);
         std::string name;
-        for (std::uint64_t key = 0; file >> key >> std::quoted(name);) keys_[name] = key;
+        for (std::uint64_t key = 0; file >> key >> std::quoted(name);) {
+            if (staysInside(name)) keys_[name] = key;
+        }
     }
 
     [[nodiscard]] bool holds(const Job& job, std::uint64_t key) const {
@@ -107,9 +110,13 @@ std::vector<Task> chooseTasks(const Catalog& catalog, const std::vector<std::str
         auto& task = tasks.emplace_back(Task{.job = &job});
         for (const auto& name : job.outputs) {
             const auto [first, added] = makers.emplace(name, &job);
-            if (!added)
+            if (!task.error.empty()) continue;
+            if (!staysInside(name)) {
+                task.error = fmt::format("{}: \"{}\" would be outside the output folder", job.place, name);
+            } else if (!added) {
                 task.error =
                     fmt::format("{}: duplicate output, first at {}", job.place, first->second->place);
+            }
         }
     }
     return tasks;
@@ -170,6 +177,8 @@ Report reportOn(const std::vector<Task>& tasks) {
 }  // namespace
 
 Report runJobs(const Catalog& catalog, const fs::path& output, const std::vector<std::string>& globs) {
+    // Sources that describe no file at all are the wrong folder, not a wish to empty the output.
+    if (catalog.jobs.empty()) return {.errors = catalog.problems};
     Ledger ledger(output);
     auto tasks = chooseTasks(catalog, globs);
     inParallel(faultlessTasks(tasks, [](const Task&) { return true; }), plan);

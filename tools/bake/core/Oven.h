@@ -24,7 +24,8 @@ struct Report {
 };
 
 /// Brings the files that match any of the globs up to date, on all cores. With no globs it does so for every
-/// file, and removes those it once baked that no longer have a source.
+/// file, and removes those it once baked that no longer have a source. Sources that describe no file at all
+/// are refused, and the output is left as it is.
 [[nodiscard]] Report runJobs(const Catalog& catalog, const std::filesystem::path& output,
                              const std::vector<std::string>& globs = {});
 

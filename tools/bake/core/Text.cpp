@@ -79,6 +79,8 @@ std::vector<std::string> listedValues(std::string_view list) {
             values.emplace_back(trimmed(piece));
             continue;
         }
+        if (std::abs(*last - *first) + values.size() >= kMostRepeats)
+            fail("\"{}\" lists more than {} values", list, kMostRepeats);
         for (int step = 0; step <= std::abs(*last - *first); ++step) {
             values.push_back(toText(*first + std::copysign(step, *last - *first)));
         }

@@ -8,6 +8,9 @@
 
 namespace bake {
 
+/// Of the copies or values that a source asks for: far more than any needs, and few enough to make at once.
+inline constexpr int kMostRepeats = 100'000;
+
 /// FNV-1a. Pass an earlier hash as `seed` to hash several things together.
 [[nodiscard]] std::uint64_t hashOf(std::string_view bytes, std::uint64_t seed = 0xcbf29ce484222325);
 
@@ -27,7 +30,7 @@ namespace bake {
 /// At most four decimals, and no trailing zeros.
 [[nodiscard]] std::string toText(double number);
 
-/// "1-3,7,red" is 1, 2, 3, 7, red.
+/// "1-3,7,red" is 1, 2, 3, 7, red. Fails for more than `kMostRepeats`.
 [[nodiscard]] std::vector<std::string> listedValues(std::string_view list);
 
 [[nodiscard]] bool matchesGlob(const std::string& name, const std::string& glob);

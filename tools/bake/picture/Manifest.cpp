@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Image.h"
+#include "engine/render/LargePictures.h"
 #include "tools/bake/core/Job.h"
 #include "tools/bake/core/Text.h"
 #include "tools/bake/svg/Attributes.h"
@@ -12,12 +13,14 @@ namespace bake {
 namespace {
 
 const Names kRowAttributes = {"id", "file", "size", "at", "view", "draw", "empty"};
+/// So that the large picture too is one that the game can load.
+constexpr int kLongestSide = static_cast<int>(engine::Image::kLongestSide / engine::kLargePictureScale);
 
 engine::Size toSize(std::string_view text) {
     const auto sides = toNumbers(text, 2);
     for (const double side : sides) {
-        if (side < 1 || side > engine::Image::kLongestSide || side != std::floor(side))
-            fail("\"{}\" is not a size in pixels, from 1 to {}", text, engine::Image::kLongestSide);
+        if (side < 1 || side > kLongestSide || side != std::floor(side))
+            fail("\"{}\" is not a size in pixels, from 1 to {}", text, kLongestSide);
     }
     return engine::Size(sides[0], sides[1]);
 }

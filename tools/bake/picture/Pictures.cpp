@@ -44,7 +44,12 @@ Recipe planPicture(Studio& studio, const Row& row) {
 }  // namespace
 
 std::string largeFileOf(const std::string& file) {
-    return std::string(engine::kLargePictureFolder) + "/" + file;
+    const std::filesystem::path plain(file);
+    return (plain.parent_path() / engine::kLargePictureFolder / plain.filename()).string();
+}
+
+bool isLargeFile(const std::string& file) {
+    return std::filesystem::path(file).parent_path().filename() == engine::kLargePictureFolder;
 }
 
 void collectPictures(Studio& studio, Catalog& catalog) {

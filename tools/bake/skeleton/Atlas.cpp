@@ -61,7 +61,9 @@ Atlas::Packed Atlas::pack(const std::string& pageName, float detail) const {
         next.x = place.right();
         height = std::max(height, place.top());
     }
-    if (std::max(width, height) > kLongestSide) fail("the pictures overflow one page; lower the density");
+    if (const float side = std::max(width, height) * detail; side > kLongestSide)
+        fail("the pictures overflow one page: {} pixels where the game loads {}; lower the density", side,
+             kLongestSide);
 
     Image page(static_cast<int>(std::lround(width * detail)), static_cast<int>(std::lround(height * detail)));
     nlohmann::json json{{"page", pageName}, {"size", {width, height}}, {"regions", nlohmann::json::object()}};

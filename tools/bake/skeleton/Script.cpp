@@ -7,6 +7,8 @@ namespace bake {
 namespace {
 
 constexpr int kDeepestNesting = 64;
+/// Far longer than any dance; each is keyed at every frame.
+constexpr double kLongestAnimation = 600;
 
 void requireAllTaken(const Element& element, const Attributes& attributes) {
     if (!attributes.rest().empty())
@@ -103,7 +105,8 @@ private:
     void readAnimation(const Element& element, Attributes& attributes, Place place) {
         Script::Animation animation{attributes.takeRequired("name"),
                                     toNumber(attributes.takeRequired("seconds"))};
-        if (animation.seconds <= 0) fail("\"seconds\" must be above 0");
+        if (!(animation.seconds > 0 && animation.seconds <= kLongestAnimation))
+            fail("\"seconds\" must be above 0 and at most {}", kLongestAnimation);
         place.context.timing.seconds = animation.seconds;
         place.statements = &animation.moves;
         readChildren(element, place);

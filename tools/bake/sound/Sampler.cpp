@@ -118,6 +118,7 @@ Signal playSampled(const Preset& preset, const std::vector<Note>& notes) {
     double end = 0;
     for (const Note& note : notes)
         end = std::max(end, note.start + note.length + preset.ring + kReleaseSeconds);
+    checkLength(end);
 
     Sampler sampler(preset);
     Signal signal;

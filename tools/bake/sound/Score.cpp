@@ -26,6 +26,12 @@ constexpr int kTakesPerStroke = 3;
 constexpr double kAirLowest = 5500;
 constexpr double kAirHighest = 11000;
 constexpr double kAirSwellSeconds = 0.03;
+// Far beyond any score, so that a slip fails at once; the length of the whole is bounded as well.
+constexpr double kSlowestTempo = 20;
+constexpr double kFastestTempo = 400;
+constexpr int kMostBeatsPerBar = 32;
+constexpr int kMostBars = 1000;
+constexpr double kMostPhraseRepeats = 1000;
 
 /// The MIDI key of a name such as "D4" or "F#3".
 int keyOf(std::string_view name) {
@@ -81,9 +87,11 @@ public:
     Band(pugi::xml_node score, pugi::xml_node library)
         : score_(score),
           synth_(library),
-          pulse_{numberOf(score, "tempo", 60), score.attribute("beats").as_int(4),
-                 numberOf(score, "swing", 0.5)},
-          beats_(pulse_.beatsPerBar * score.attribute("bars").as_int()) {}
+          pulse_{numberOf(score, "tempo", 60, kSlowestTempo, kFastestTempo),
+                 countOf(score, "beats", 4, 1, kMostBeatsPerBar), numberOf(score, "swing", 0.5)},
+          beats_(pulse_.beatsPerBar * countOf(score, "bars", 0, 1, kMostBars)) {
+        checkLength(seconds());
+    }
 
     [[nodiscard]] double seconds() const { return pulse_.secondsAt(beats_); }
 
@@ -112,6 +120,8 @@ private:
             const std::size_t star = word.find('*');
             const Line phrase = phraseOf(word.substr(0, star), alphabet);
             const double times = star == std::string::npos ? 1 : toNumber(word.substr(star + 1));
+            if (!(times <= kMostPhraseRepeats))
+                fail("\"{}\" is repeated more than {} times", word, kMostPhraseRepeats);
             for (int i = 0; i < times; ++i) line.append(phrase);
         }
         line = line.repeatedTo(beats_);

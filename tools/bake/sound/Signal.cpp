@@ -8,7 +8,12 @@
 
 namespace bake::sound {
 
+void checkLength(double seconds) {
+    if (!(seconds <= kLongestSeconds)) fail("a sound lasts at most {} s, not {} s", kLongestSeconds, seconds);
+}
+
 std::size_t framesIn(double seconds) {
+    checkLength(seconds);
     return static_cast<std::size_t>(std::lround(std::max(seconds, 0.0) * kSampleRate));
 }
 
@@ -33,6 +38,7 @@ void mixInto(Signal& mix, const Signal& part, double atSeconds, double gain) {
 
 Signal atSpeed(const Signal& signal, double speed) {
     if (speed <= 0) fail("a speed must be above 0");
+    checkLength(secondsIn(signal.size()) / speed);
     Signal played;
     for (std::size_t frame = 0; frame * speed + 1 < signal.size(); ++frame) {
         const double place = frame * speed;
@@ -58,6 +64,17 @@ std::vector<double> numbersOf(pugi::xml_node node, const char* name, const char*
 
 double numberOf(pugi::xml_node node, const char* name, double fallback) {
     return node.attribute(name) ? toNumber(node.attribute(name).value()) : fallback;
+}
+
+double numberOf(pugi::xml_node node, const char* name, double fallback, double least, double most) {
+    const double number = numberOf(node, name, fallback);
+    if (node.attribute(name) && !(number >= least && number <= most))
+        fail("\"{}\" must be from {} to {}, not {}", name, least, most, node.attribute(name).value());
+    return number;
+}
+
+int countOf(pugi::xml_node node, const char* name, int fallback, int least, int most) {
+    return static_cast<int>(std::round(numberOf(node, name, fallback, least, most)));
 }
 
 double curveAt(const std::vector<double>& values, double progress) {

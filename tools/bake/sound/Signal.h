@@ -15,11 +15,17 @@ constexpr int kSampleRate = engine::Audio::kSampleRate;
 constexpr int kOctave = 12;
 constexpr double kConcertPitch = 440;
 constexpr double kTau = 2 * std::numbers::pi;
+/// Far longer than any sound of the game, so that a slip in a source fails at once rather than after minutes
+/// and gigabytes.
+constexpr double kLongestSeconds = 300;
 
 using Signal = std::vector<float>;
 /// One signal for mono, or left and right.
 using Track = std::vector<Signal>;
 
+/// Fails for a length that is not a number, or over `kLongestSeconds`.
+void checkLength(double seconds);
+/// Of a length that `checkLength` allows.
 [[nodiscard]] std::size_t framesIn(double seconds);
 [[nodiscard]] double secondsIn(std::size_t frames);
 [[nodiscard]] double gainOf(double decibels);
@@ -33,6 +39,11 @@ void mixInto(Signal& mix, const Signal& part, double atSeconds, double gain);
 void cutTo(Signal& signal, std::size_t frames, bool loops);
 
 [[nodiscard]] double numberOf(pugi::xml_node node, const char* name, double fallback = 0);
+/// The same, failing by name for a number that is given outside [least, most].
+[[nodiscard]] double numberOf(pugi::xml_node node, const char* name, double fallback, double least,
+                              double most);
+/// A whole number, failing by name for one that is given outside [least, most].
+[[nodiscard]] int countOf(pugi::xml_node node, const char* name, int fallback, int least, int most);
 [[nodiscard]] std::vector<double> numbersOf(pugi::xml_node node, const char* name, const char* fallback);
 
 /// Runs evenly through `values` as `progress` goes from 0 to 1, and then stays on the last.

@@ -12,6 +12,9 @@ namespace {
 constexpr double kHighestPartial = 16000;
 constexpr double kSixtyDecibels = 6.908;  // As a natural logarithm.
 constexpr int kDeepestNesting = 16;
+// Far more than a sound needs; each costs a pass over the whole signal.
+constexpr int kMostHarmonics = 256;
+constexpr int kMostScattered = 10'000;
 
 struct Partial {
     double ratio = 1;
@@ -32,7 +35,7 @@ std::vector<Partial> partialsOf(pugi::xml_node tone) {
         const std::size_t colon = word.find(':');
         partials.push_back({toNumber(word.substr(0, colon)), toNumber(word.substr(colon + 1))});
     }
-    const int harmonics = tone.attribute("harmonics").as_int(partials.empty() ? 1 : 0);
+    const int harmonics = countOf(tone, "harmonics", partials.empty() ? 1 : 0, 0, kMostHarmonics);
     const double tilt = numberOf(tone, "tilt", 1);
     for (int n = 1; n <= harmonics; ++n) partials.push_back({static_cast<double>(n), std::pow(n, -tilt)});
     return partials;
@@ -145,7 +148,7 @@ Signal Synth::noise(pugi::xml_node layer) {
 }
 
 Signal Synth::scatter(pugi::xml_node layer, double note) {
-    const int count = layer.attribute("count").as_int();
+    const int count = countOf(layer, "count", 0, 0, kMostScattered);
     const double spacing = numberOf(layer, "over") / count;
     const double stray = numberOf(layer, "stray", 1);
     const double softest = -numberOf(layer, "soften");

@@ -11,7 +11,6 @@ namespace {
 constexpr std::string_view kSet = "set-";
 constexpr std::string_view kDefault = "default-";
 constexpr std::string_view kUrl = "url(";
-constexpr int kMostRepeats = 100'000;
 constexpr int kDeepestPalette = 16;
 
 /// A value that names a drawing keeps the meaning it has where it is written, wherever it is used.

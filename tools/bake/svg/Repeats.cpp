@@ -161,6 +161,7 @@ std::vector<Placement> placeAround(Attributes& attributes) {
 std::vector<Placement> placeOnGrid(Attributes& attributes) {
     const int columns = attributes.has("cols") ? attributes.takeCount("cols") : 1;
     const int rows = attributes.has("rows") ? attributes.takeCount("rows") : 1;
+    if (std::int64_t{columns} * rows > kMostRepeats) fail("a grid has at most {} places", kMostRepeats);
     const double dx = attributes.takeNumber("dx", 0);
     const double dy = attributes.takeNumber("dy", 0);
     const double shift = attributes.takeFlag("stagger", false) ? dx / 2 : 0;

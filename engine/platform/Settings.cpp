@@ -229,6 +229,13 @@ void Settings::setText(const std::string& key, std::string value) {
     set(key, std::move(value), written);
 }
 
+void Settings::leaveOut(const std::string& key) {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return;
+    if (found->second.asRead && asRead_) keepCopyBeside(*std::exchange(asRead_, std::nullopt));
+    values_.erase(found);
+}
+
 void Settings::set(const std::string& key, Value value, std::string_view written) {
     values_[key] = {std::move(value), fmt::format("{}: {}", dumped(key), written)};
 }
@@ -303,15 +310,19 @@ void Settings::load() {
                 leftOut.push_back(std::move(reading));
                 continue;
             }
-            values[reading.key] = {std::move(*reading.value),
-                                   fmt::format("{}: {}", member.key, member.value)};
+            values[reading.key] = {std::move(*reading.value), fmt::format("{}: {}", member.key, member.value),
+                                   true};
         }
     } catch (const json::parse_error&) {
         return keepDamagedFileAside();
     }
     values_ = std::move(values);
     for (const Reading& reading : leftOut) warnReadsAsDefault(reading.key, reading.unreadable);
-    if (!leftOut.empty()) keepCopyBeside(*bytes);
+    if (leftOut.empty()) {
+        asRead_ = bytes;
+    } else {
+        keepCopyBeside(*bytes);
+    }
 }
 
 // It may hold progress that a repaired disk or a fixed permission gives back.
@@ -334,7 +345,7 @@ void Settings::keepDamagedFileAside() const {
 }
 
 // What is left out may be a name that a hand can mend, so the file is written over only once it is kept.
-void Settings::keepCopyBeside(const std::string& bytes) {
+void Settings::keepCopyBeside(std::string_view bytes) {
     const fs::path copy = freeNameBeside(path_, "unreadable");
     if (const std::error_code error = replaceFile(copy, bytes)) {
         leftAlone_ = true;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ public:
     void setInteger(const std::string& key, int value);
     void setReal(const std::string& key, float value);
     void setText(const std::string& key, std::string value);
+    /// Drops a stored value that its reader refuses, so that it reads as the default; the file as it was is
+    /// kept beside it first, or never written over if it cannot be.
+    void leaveOut(const std::string& key);
 
     /// Stores the values. The first failure is logged; the values stay in memory either way.
     void flush();
@@ -43,6 +47,7 @@ private:
     struct Stored {
         Value value;
         std::string member;  ///< As it is written: its bytes as read, until the game sets it.
+        bool asRead = false;
     };
 
     void set(const std::string& key, Value value, std::string_view written);
@@ -52,11 +57,12 @@ private:
     void leaveUnreadableFileAlone(const std::error_code& error);
     void warnReadsAsDefault(const std::string& key, std::string_view why) const;
     void keepDamagedFileAside() const;
-    void keepCopyBeside(const std::string& bytes);
+    void keepCopyBeside(std::string_view bytes);
 
     std::filesystem::path path_;
     std::map<std::string, Stored> values_;
-    bool leftAlone_ = false;  ///< So it is never written over.
+    std::optional<std::string> asRead_;  ///< The file as it was, until a copy of it is kept.
+    bool leftAlone_ = false;             ///< So it is never written over.
     bool failureReported_ = false;
     mutable std::set<std::string> readAsDefault_;
 };

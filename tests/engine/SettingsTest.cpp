@@ -146,6 +146,28 @@ TEST_F(StoredSettings, AValueThatCannotBeReadIsDroppedAloneAndTheFileKeptBeside)
     }
 }
 
+TEST_F(StoredSettings, AValueItsReaderLeavesOutIsKeptInOneCopyOfTheFile) {
+    const std::string bytes = R"({"LevelComplet": 5, "GroomName": "Raj\nKumar", "BrideName": "  "})";
+    std::ofstream(directory.path() / "settings.json") << bytes;
+    const auto files = [this] {
+        return std::distance(std::filesystem::directory_iterator(directory.path()), {});
+    };
+    Settings settings(directory.path());
+    settings.setText("Date", "1 May");
+    settings.leaveOut("Date");
+    settings.leaveOut("missing");
+    EXPECT_EQ(files(), 1);
+    settings.leaveOut("GroomName");
+    settings.leaveOut("BrideName");
+    EXPECT_EQ(settings.text("GroomName") + settings.text("BrideName") + settings.text("Date"), "");
+    settings.flush();
+
+    EXPECT_EQ(readFile(directory.path() / "settings.json.unreadable"), bytes);
+    EXPECT_EQ(Settings(directory.path()).integer("LevelComplet"), 5);
+    EXPECT_EQ(files(), 2);
+    EXPECT_THAT(log, ElementsAre(HasSubstr("kept as settings.json.unreadable")));
+}
+
 TEST_F(StoredSettings, AFileWhoseUnreadableValueCannotBeKeptIsNeverWrittenOver) {
     const std::string bytes = R"({"LevelComplet": 5, "BrideName": "\ud83d Raj"})";
     std::ofstream(directory.path() / "settings.json") << bytes;

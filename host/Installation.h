@@ -28,8 +28,8 @@ inline void mendStoredCouple(engine::Settings& settings) {
         if (kept.empty() && !stored.empty())
             fault = fmt::format("has a first letter of more than {} bytes", kMostBytesInName);
         if (!fault.empty()) {
-            settings.setText(key, "");
             engine::logWarning("the stored {} {}; it reads as the default", key, fault);
+            settings.leaveOut(key);
         } else if (kept.size() < stored.size()) {
             settings.setText(key, kept);
             engine::logWarning("the stored {} is longer than {} letters or {} bytes; its first {} are used",

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
@@ -17,14 +19,14 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 namespace {
 
+constexpr std::string_view kSpace = " \t\n\r";
+constexpr std::string_view kEndOfWord = ",}] \t\n\r";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 template <typename T>
 T clampedTo(double value) {
     return static_cast<T>(
         std::clamp<double>(value, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
-}
-
-json toJson(const std::string& text) {
-    return text;
 }
 
 json toJson(double number) {
@@ -32,8 +34,16 @@ json toJson(double number) {
     return whole == number ? json(whole) : json(number);
 }
 
-/// `text` with each byte that is not part of valid UTF-8 replaced.
-std::string withBrokenUtf8Replaced(std::string_view text, std::string_view replacement) {
+std::string dumped(const json& value) {
+    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+[[nodiscard]] bool isValidUtf8(std::string_view bytes) {
+    return g_utf8_validate_len(bytes.data(), bytes.size(), nullptr);
+}
+
+/// `text` with each byte that is not part of valid UTF-8 replaced, so that it can be shown.
+std::string withBrokenUtf8Replaced(std::string_view text) {
     std::string replaced;
     for (;;) {
         const char* validEnd = nullptr;
@@ -41,38 +51,161 @@ std::string withBrokenUtf8Replaced(std::string_view text, std::string_view repla
         replaced.append(text.data(), validEnd);
         text.remove_prefix(static_cast<std::size_t>(validEnd - text.data()));
         if (text.empty()) return replaced;
-        replaced.append(replacement);
+        replaced.append("\uFFFD");
         text.remove_prefix(1);
     }
 }
 
-using Value = std::variant<double, std::string>;
-
-/// Why `value` is left out, if it is.
-std::string whyLeftOut(const std::string& key, const json& value, std::string_view badText) {
-    const auto broken = [badText](const std::string& text) {
-        return text.find(badText) != std::string::npos;
-    };
-    if (broken(key) || (value.is_string() && broken(value.get_ref<const std::string&>())))
-        return "is not valid UTF-8";
-    if (value.is_number() || value.is_string()) return "";
-    const std::string_view type = value.type_name();
-    const bool vowel = type.front() == 'a' || type.front() == 'o';
-    return fmt::format("holds {} {}, not a number or a text", vowel ? "an" : "a", type);
+/// `path` with `kind` added to its name, numbered from 2 where that name is taken.
+fs::path freeNameBeside(const fs::path& path, std::string_view kind) {
+    std::error_code error;
+    fs::path name = fmt::format("{}.{}", path.string(), kind);
+    for (int copy = 2; fs::exists(name, error); ++copy)
+        name = fmt::format("{}.{}-{}", path.string(), kind, copy);
+    return name;
 }
 
-Value valueOf(const json& value) {
-    return value.is_number() ? Value(value.get<double>()) : Value(value.get<std::string>());
+/// One member of the stored object, as its bytes stand in the file.
+struct Member {
+    std::string_view key;  ///< With its quotes.
+    std::string_view value;
+    bool halfSurrogatePair = false;  ///< An escape of one, in the key or anywhere in the value.
+};
+
+enum class Half { kNone, kHigh, kLow };
+
+/// Which half of a surrogate pair the escape at the front of `text` stands for, if any.
+Half halfAtFront(std::string_view text) {
+    if (!text.starts_with("\\u") || text.size() < 6) return Half::kNone;
+    const unsigned code = parseNumber<unsigned>(text.substr(2, 4), 16).value_or(0);
+    if (code >= 0xD800 && code <= 0xDBFF) return Half::kHigh;
+    return code >= 0xDC00 && code <= 0xDFFF ? Half::kLow : Half::kNone;
 }
 
-/// What stands for each byte of broken UTF-8 while the file is parsed: the replacement character, or a
-/// noncharacter where the file already holds that, so that only broken texts contain it.
-std::string badTextMarkIn(std::string_view bytes) {
-    std::string mark = "\uFFFD";
-    // U+FDD0 to U+FDEF.
-    for (unsigned char last = 0x90; bytes.find(mark) != std::string_view::npos && last <= 0xAF; ++last)
-        mark = {'\xEF', '\xB7', static_cast<char>(last)};
-    return mark;
+/// Splits the object that the whole of a file holds into its members, and notes which hold half a surrogate
+/// pair, which no reader can turn into a text. The grammar within each key and value is left to the parser.
+class ObjectScanner {
+public:
+    explicit ObjectScanner(std::string_view bytes) : rest_(bytes) {
+        if (rest_.starts_with(kByteOrderMark)) rest_.remove_prefix(kByteOrderMark.size());
+    }
+
+    /// Nothing when the bytes are not one object.
+    [[nodiscard]] std::optional<std::vector<Member>> members() {
+        if (!take('{')) return std::nullopt;
+        std::vector<Member> members;
+        if (!take('}')) {
+            do {
+                halfSurrogatePair_ = false;
+                skipSpace();
+                const std::optional<std::string_view> key = string();
+                if (!key || !take(':')) return std::nullopt;
+                skipSpace();
+                const std::optional<std::string_view> value = this->value();
+                if (!value) return std::nullopt;
+                members.push_back({*key, *value, halfSurrogatePair_});
+            } while (take(','));
+            if (!take('}')) return std::nullopt;
+        }
+        skipSpace();
+        return rest_.empty() ? std::optional(std::move(members)) : std::nullopt;
+    }
+
+private:
+    void skipSpace() { rest_.remove_prefix(std::min(rest_.find_first_not_of(kSpace), rest_.size())); }
+
+    [[nodiscard]] bool take(char wanted) {
+        skipSpace();
+        if (!rest_.starts_with(wanted)) return false;
+        rest_.remove_prefix(1);
+        return true;
+    }
+
+    [[nodiscard]] std::optional<std::string_view> value() {
+        const std::string_view start = rest_;
+        if (!skipValue()) return std::nullopt;
+        return start.substr(0, start.size() - rest_.size());
+    }
+
+    [[nodiscard]] bool skipValue() {
+        if (rest_.starts_with('"')) return string().has_value();
+        if (rest_.starts_with('{') || rest_.starts_with('[')) return nested();
+        return word();
+    }
+
+    /// A text with its quotes.
+    [[nodiscard]] std::optional<std::string_view> string() {
+        if (!rest_.starts_with('"')) return std::nullopt;
+        bool afterHigh = false;
+        for (std::size_t at = 1; at < rest_.size();) {
+            // A high half stands only right before a low one.
+            const Half half = halfAtFront(rest_.substr(at));
+            if (afterHigh != (half == Half::kLow)) halfSurrogatePair_ = true;
+            afterHigh = half == Half::kHigh;
+            if (rest_[at] == '"') {
+                const std::string_view text = rest_.substr(0, at + 1);
+                rest_.remove_prefix(at + 1);
+                return text;
+            }
+            at += half != Half::kNone ? 6 : rest_[at] == '\\' ? 2 : 1;
+        }
+        return std::nullopt;
+    }
+
+    /// An array or an object, up to the bracket that closes it; the parser checks that the brackets match.
+    [[nodiscard]] bool nested() {
+        int depth = 0;
+        do {
+            if (rest_.empty()) return false;
+            if (rest_.starts_with('"')) {
+                if (!string()) return false;
+                continue;
+            }
+            if (rest_.front() == '{' || rest_.front() == '[') ++depth;
+            if (rest_.front() == '}' || rest_.front() == ']') --depth;
+            rest_.remove_prefix(1);
+        } while (depth > 0);
+        return true;
+    }
+
+    /// A number, true, false or null, up to what ends it.
+    [[nodiscard]] bool word() {
+        const std::size_t end = std::min(rest_.find_first_of(kEndOfWord), rest_.size());
+        rest_.remove_prefix(end);
+        return end > 0;
+    }
+
+    std::string_view rest_;
+    bool halfSurrogatePair_ = false;
+};
+
+std::string_view withoutQuotes(std::string_view text) {
+    return text.substr(1, text.size() - 2);
+}
+
+/// A member as the game reads it.
+struct Reading {
+    std::string key;  ///< As it is shown, when it cannot be read.
+    std::optional<Settings::Value> value;
+    std::string_view unreadable;  ///< Why there is no value.
+};
+
+/// Throws `json::parse_error` where the member breaks the grammar.
+Reading read(const Member& member) {
+    if (!isValidUtf8(member.key) || !isValidUtf8(member.value))
+        return {withBrokenUtf8Replaced(withoutQuotes(member.key)), {}, "is not valid UTF-8"};
+    if (member.halfSurrogatePair)
+        return {std::string(withoutQuotes(member.key)), {}, "holds half a surrogate pair"};
+    std::string key = json::parse(member.key).get<std::string>();
+    json value;
+    try {
+        value = json::parse(member.value);
+    } catch (const json::out_of_range&) {
+        return {std::move(key), {}, "is out of range"};
+    }
+    if (value.is_number()) return {std::move(key), value.get<double>(), {}};
+    if (value.is_string()) return {std::move(key), value.get<std::string>(), {}};
+    return {std::move(key), Settings::OtherKind{value.type_name()}, {}};
 }
 
 }  // namespace
@@ -83,12 +216,41 @@ Settings::Settings(const fs::path& directory) : path_(directory / "settings.json
     if (fs::exists(path_, ignored)) load();
 }
 
+void Settings::setInteger(const std::string& key, int value) {
+    set(key, static_cast<double>(value), dumped(toJson(value)));
+}
+
+void Settings::setReal(const std::string& key, float value) {
+    set(key, static_cast<double>(value), dumped(toJson(value)));
+}
+
+void Settings::setText(const std::string& key, std::string value) {
+    const std::string written = dumped(value);
+    set(key, std::move(value), written);
+}
+
+void Settings::leaveOut(const std::string& key) {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return;
+    if (found->second.asRead && asRead_) keepCopyBeside(*std::exchange(asRead_, std::nullopt));
+    values_.erase(found);
+}
+
+void Settings::set(const std::string& key, Value value, std::string_view written) {
+    values_[key] = {std::move(value), fmt::format("{}: {}", dumped(key), written)};
+}
+
 double Settings::number(const std::string& key) const {
     const auto found = values_.find(key);
     if (found == values_.end()) return 0;
-    if (const double* number = std::get_if<double>(&found->second)) return *number;
-    const std::optional<double> written = parseNumber<double>(std::get<std::string>(found->second));
-    if (!written && textsReadAsZero_.insert(key).second) leaveOut(key, "is not a number");
+    const Value& value = found->second.value;
+    if (const double* number = std::get_if<double>(&value)) return *number;
+    if (const OtherKind* kind = std::get_if<OtherKind>(&value)) {
+        sayOtherKind(key, *kind);
+        return 0;
+    }
+    const std::optional<double> written = parseNumber<double>(std::get<std::string>(value));
+    if (!written && readAsDefault_.insert(key).second) warnReadsAsDefault(key, "is not a number");
     return written.value_or(0);
 }
 
@@ -103,18 +265,31 @@ float Settings::real(const std::string& key) const {
 std::string Settings::text(const std::string& key) const {
     const auto found = values_.find(key);
     if (found == values_.end()) return "";
-    if (const double* number = std::get_if<double>(&found->second)) return toJson(*number).dump();
-    return std::get<std::string>(found->second);
+    const Value& value = found->second.value;
+    if (const double* number = std::get_if<double>(&value)) return toJson(*number).dump();
+    if (const OtherKind* kind = std::get_if<OtherKind>(&value)) {
+        sayOtherKind(key, *kind);
+        return "";
+    }
+    return std::get<std::string>(value);
+}
+
+void Settings::sayOtherKind(const std::string& key, const OtherKind& kind) const {
+    if (!readAsDefault_.insert(key).second) return;
+    const bool vowel = kind.name.front() == 'a' || kind.name.front() == 'o';
+    warnReadsAsDefault(key,
+                       fmt::format("holds {} {}, not a number or a text", vowel ? "an" : "a", kind.name));
 }
 
 void Settings::flush() {
-    if (unreadable_) return;
-    json document = json::object();
-    for (const auto& [key, value] : values_) {
-        document[key] = std::visit([](const auto& held) { return toJson(held); }, value);
+    if (leftAlone_) return;
+    std::string document = "{";
+    for (const auto& [key, stored] : values_) {
+        document += document.size() == 1 ? "\n  " : ",\n  ";
+        document += stored.member;
     }
-    const auto error =
-        replaceFile(path_, document.dump(2, ' ', false, json::error_handler_t::replace) + '\n');
+    document += values_.empty() ? "}\n" : "\n}\n";
+    const auto error = replaceFile(path_, document);
     if (error && !std::exchange(failureReported_, true)) {
         logWarning("cannot write {}: {}; progress will not be saved", path_.string(), error.message());
     }
@@ -124,37 +299,61 @@ void Settings::load() {
     std::error_code error;
     const std::optional<std::string> bytes = readFile(path_, error);
     if (!bytes) return leaveUnreadableFileAlone(error);
-    const std::string badText = badTextMarkIn(*bytes);
-    const json document = json::parse(withBrokenUtf8Replaced(*bytes, badText), nullptr, false);
-    if (!document.is_object()) return keepDamagedFileAside();
-    for (const auto& [key, value] : document.items()) {
-        if (const std::string why = whyLeftOut(key, value, badText); !why.empty()) {
-            leaveOut(key, why);
-        } else {
-            values_[key] = valueOf(value);
+    const std::optional<std::vector<Member>> members = ObjectScanner(*bytes).members();
+    if (!members) return keepDamagedFileAside();
+    std::map<std::string, Stored> values;
+    std::vector<Reading> leftOut;
+    try {
+        for (const Member& member : *members) {
+            Reading reading = read(member);
+            if (!reading.value) {
+                leftOut.push_back(std::move(reading));
+                continue;
+            }
+            values[reading.key] = {std::move(*reading.value), fmt::format("{}: {}", member.key, member.value),
+                                   true};
         }
+    } catch (const json::parse_error&) {
+        return keepDamagedFileAside();
+    }
+    values_ = std::move(values);
+    for (const Reading& reading : leftOut) warnReadsAsDefault(reading.key, reading.unreadable);
+    if (leftOut.empty()) {
+        asRead_ = bytes;
+    } else {
+        keepCopyBeside(*bytes);
     }
 }
 
 // It may hold progress that a repaired disk or a fixed permission gives back.
 void Settings::leaveUnreadableFileAlone(const std::error_code& error) {
-    unreadable_ = true;
+    leftAlone_ = true;
     logWarning("cannot read {}: {}; playing with the defaults, and nothing will be saved", path_.string(),
                error.message());
 }
 
-void Settings::leaveOut(const std::string& key, std::string_view why) const {
+void Settings::warnReadsAsDefault(const std::string& key, std::string_view why) const {
     logWarning("{}: {} {}; it reads as the default", path_.string(), key, why);
 }
 
 void Settings::keepDamagedFileAside() const {
+    const fs::path aside = freeNameBeside(path_, "damaged");
     std::error_code error;
-    fs::path aside = path_.string() + ".damaged";
-    for (int copy = 2; fs::exists(aside, error); ++copy)
-        aside = fmt::format("{}.damaged-{}", path_.string(), copy);
     fs::rename(path_, aside, error);
     logWarning("{} is damaged{}; starting with the defaults", path_.string(),
                error ? "" : " and was kept as " + aside.filename().string());
+}
+
+// What is left out may be a name that a hand can mend, so the file is written over only once it is kept.
+void Settings::keepCopyBeside(std::string_view bytes) {
+    const fs::path copy = freeNameBeside(path_, "unreadable");
+    if (const std::error_code error = replaceFile(copy, bytes)) {
+        leftAlone_ = true;
+        logWarning("cannot keep {} as {}: {}; nothing will be saved", path_.string(),
+                   copy.filename().string(), error.message());
+        return;
+    }
+    logWarning("{} as it was is kept as {}", path_.string(), copy.filename().string());
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <unistd.h>
 #include <csignal>
 
+#include <fmt/ranges.h>
+
 #include <thread>
 
 #include "tests/engine/EngineTest.h"
@@ -57,29 +59,127 @@ TEST_F(StoredSettings, EachDamagedFileIsKeptAside) {
     }
 }
 
-TEST_F(StoredSettings, ABadValueIsDroppedAloneAndNamed) {
+TEST_F(StoredSettings, AValueTheGameCannotUseReadsAsTheDefaultAndIsNamedOnce) {
     std::ofstream(directory.path() / "settings.json")
-        << "{\"count\": 4, \"name\": \"Mee\xffra\", \"city\": \"Pune\", \"flag\": true, \"list\": [1],\n"
-           " \"Mee\xffra\": 1, \"written\": \"5\", \"words\": \"five\", \"ratio\": 0.5}";
-    Settings settings(directory.path());
+        << R"({"count": 4, "city": "Pune", "flag": true, "list": [1], "written": "5", "words": "five",)"
+           R"( "ratio": 0.5})";
+    const Settings settings(directory.path());
     EXPECT_EQ(settings.integer("count"), 4);
-    EXPECT_EQ(settings.text("name"), "");
     EXPECT_EQ(settings.text("city"), "Pune");
     EXPECT_EQ(settings.integer("written"), 5);
     EXPECT_EQ(settings.text("count"), "4");
     EXPECT_EQ(settings.real("ratio"), 0.5f);
-    EXPECT_EQ(settings.integer("words"), 0);
-    EXPECT_EQ(settings.integer("words"), 0);
-    EXPECT_THAT(std::exchange(log, {}),
-                ElementsAre(HasSubstr("Mee\uFFFDra is not valid UTF-8"), HasSubstr("flag holds a boolean"),
-                            HasSubstr("list holds an array"), HasSubstr("name is not valid UTF-8"),
-                            HasSubstr("words is not a number")));
+    for (int read = 0; read < 2; ++read) {
+        EXPECT_EQ(settings.integer("words"), 0);
+        EXPECT_EQ(settings.integer("flag"), 0);
+        EXPECT_EQ(settings.text("flag"), "");
+        EXPECT_EQ(settings.text("list"), "");
+    }
+    EXPECT_THAT(log, ElementsAre(HasSubstr("words is not a number"), HasSubstr("flag holds a boolean"),
+                                 HasSubstr("list holds an array")));
+}
 
+TEST_F(StoredSettings, WhatTheGameDoesNotSetIsWrittenBackAsItWas) {
+    const std::string kept[] = {
+        R"("Muted": true)",
+        R"("none": null)",
+        R"("list": [1, "two", {"three": 3.0}])",
+        "\"nested\": {\n    \"a\": [ ]\n  }",
+        R"("ratio": 0.50)",
+        R"("huge": 123456789012345678901234567890)",
+        R"("tiny": 1e-400)",
+        R"("escaped": "\u00e9\n\ud83d\ude00 \"\\\ud83d\ude00 C:\\ud83d")",
+        R"("LevelComplet": 3)",
+    };
+    // An editor may have begun it with a byte order mark.
+    std::ofstream(directory.path() / "settings.json")
+        << "\xEF\xBB\xBF{\n  " << fmt::format("{}", fmt::join(kept, ",\n  "))
+        << ",\n  \"AdScaleRatio\": 0.25\n}\n";
+    Settings settings(directory.path());
+    EXPECT_EQ(settings.integer("LevelComplet"), 3);
+    EXPECT_EQ(settings.text("escaped"), "é\n😀 \"\\😀 C:\\ud83d");
+    settings.setReal("AdScaleRatio", 1);
     settings.flush();
-    const Settings again(directory.path());
-    EXPECT_EQ(again.integer("count"), 4);
-    EXPECT_EQ(again.text("city"), "Pune");
+    settings.flush();
+
+    const std::string written = readFile(directory.path() / "settings.json").value_or("");
+    for (const std::string& member : kept) EXPECT_THAT(written, HasSubstr(member));
+    EXPECT_THAT(written, HasSubstr(R"("AdScaleRatio": 1)"));
+    EXPECT_EQ(Settings(directory.path()).integer("LevelComplet"), 3);
     EXPECT_THAT(log, testing::IsEmpty());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), 1);
+}
+
+// The file as it was is kept, so that a name with a stray byte, which the host then replaces with its own,
+// can still be found.
+TEST_F(StoredSettings, AValueThatCannotBeReadIsDroppedAloneAndTheFileKeptBeside) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"\"BrideName\": \"Mee\xffra\"", "BrideName is not valid UTF-8"},
+        {"\"Mee\xffra\": \"x\"", "Mee\uFFFDra is not valid UTF-8"},
+        {R"("BrideName": "\ud83d Raj")", "BrideName holds half a surrogate pair"},
+        {R"("GroomName": ["Raj \udc00"])", "GroomName holds half a surrogate pair"},
+        {R"("AdScaleRatio": 1e400)", "AdScaleRatio is out of range"},
+        {R"("list": [1, {"a": -1e400}])", "list is out of range"},
+    };
+    const std::filesystem::path file = directory.path() / "settings.json";
+    int copy = 0;
+    for (const auto& [member, why] : cases) {
+        SCOPED_TRACE(member);
+        const std::string bytes = "{\"LevelComplet\": 5, " + member + ", \"Date\": \"1 May\"}";
+        std::ofstream(file) << bytes;
+        const std::string keptAs =
+            "settings.json.unreadable" + (++copy == 1 ? std::string() : fmt::format("-{}", copy));
+        Settings settings(directory.path());
+        EXPECT_EQ(settings.integer("LevelComplet"), 5);
+        EXPECT_EQ(settings.text("Date"), "1 May");
+        EXPECT_EQ(settings.text("BrideName") + settings.text("GroomName") + settings.text("Mee\xffra"), "");
+        EXPECT_EQ(settings.integer("AdScaleRatio") + settings.integer("list"), 0);
+        EXPECT_THAT(std::exchange(log, {}), ElementsAre(HasSubstr(why), HasSubstr("kept as " + keptAs)));
+        settings.flush();
+
+        EXPECT_EQ(readFile(directory.path() / keptAs), bytes);
+        EXPECT_THAT(readFile(file).value_or(""), testing::Not(HasSubstr(member)));
+        const Settings again(directory.path());
+        EXPECT_EQ(again.integer("LevelComplet"), 5);
+        EXPECT_EQ(again.text("Date"), "1 May");
+        EXPECT_THAT(std::exchange(log, {}), testing::IsEmpty());
+    }
+}
+
+TEST_F(StoredSettings, AValueItsReaderLeavesOutIsKeptInOneCopyOfTheFile) {
+    const std::string bytes = R"({"LevelComplet": 5, "GroomName": "Raj\nKumar", "BrideName": "  "})";
+    std::ofstream(directory.path() / "settings.json") << bytes;
+    const auto files = [this] {
+        return std::distance(std::filesystem::directory_iterator(directory.path()), {});
+    };
+    Settings settings(directory.path());
+    settings.setText("Date", "1 May");
+    settings.leaveOut("Date");
+    settings.leaveOut("missing");
+    EXPECT_EQ(files(), 1);
+    settings.leaveOut("GroomName");
+    settings.leaveOut("BrideName");
+    EXPECT_EQ(settings.text("GroomName") + settings.text("BrideName") + settings.text("Date"), "");
+    settings.flush();
+
+    EXPECT_EQ(readFile(directory.path() / "settings.json.unreadable"), bytes);
+    EXPECT_EQ(Settings(directory.path()).integer("LevelComplet"), 5);
+    EXPECT_EQ(files(), 2);
+    EXPECT_THAT(log, ElementsAre(HasSubstr("kept as settings.json.unreadable")));
+}
+
+TEST_F(StoredSettings, AFileWhoseUnreadableValueCannotBeKeptIsNeverWrittenOver) {
+    const std::string bytes = R"({"LevelComplet": 5, "BrideName": "\ud83d Raj"})";
+    std::ofstream(directory.path() / "settings.json") << bytes;
+    const std::filesystem::path blocked =
+        directory.path() / fmt::format("settings.json.unreadable.{}.tmp", getpid());
+    std::filesystem::create_directories(blocked / "full");
+    Settings settings(directory.path());
+    settings.setInteger("LevelComplet", 6);
+    settings.flush();
+    EXPECT_EQ(readFile(directory.path() / "settings.json"), bytes);
+    EXPECT_EQ(settings.integer("LevelComplet"), 6);
+    EXPECT_THAT(log, ElementsAre(HasSubstr("half a surrogate pair"), HasSubstr("nothing will be saved")));
 }
 
 TEST_F(StoredSettings, AFileThatCannotBeReadIsLeftAlone) {

@@ -52,11 +52,12 @@ TEST(Names, ANameOrDateThatBreaksOrHidesALineOrShowsNothingIsRefusedInOneLine) {
         expectRefusalInOneLine(fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY vivah {}", options), complaint);
 }
 
-// The names are on the reception's plates, and the date on the invitation.
+// The names are on the reception's plates, and the date on the invitation. The file as it was is kept.
 TEST(Names, AStoredNameOrDateThatBreaksOrHidesALineOrShowsNothingReadsAsTheDefault) {
     Process process(
         R"(printf '{"GroomName": "Raj\\nKumar", "BrideName": "\342\200\256Sita", "Date": "  "}' >settings.json; )"
-        R"(printf 'level 13\nnodes\nlevel 3\nwait 1.5\nnodes\n' | playtest --data-dir . -)");
+        R"(printf 'level 13\nnodes\nlevel 3\nwait 1.5\nnodes\n' | playtest --data-dir . - && )"
+        R"(cat settings.json.unreadable)");
     EXPECT_EQ(process.finish(), 0) << process.errors();
     EXPECT_THAT(process.output(), HasSubstr(R"("name":"Arjun")"));
     EXPECT_THAT(process.output(), HasSubstr(R"("name":"Meera")"));
@@ -64,7 +65,9 @@ TEST(Names, AStoredNameOrDateThatBreaksOrHidesALineOrShowsNothingReadsAsTheDefau
     EXPECT_THAT(process.errors(), HasSubstr("GroomName holds U+000A"));
     EXPECT_THAT(process.errors(), HasSubstr("BrideName holds U+202E"));
     EXPECT_THAT(process.errors(), HasSubstr("Date shows nothing but spaces"));
-    EXPECT_EQ(std::ranges::count(process.errors(), '\n'), 3) << process.errors();
+    EXPECT_THAT(process.output(), HasSubstr(R"("GroomName": "Raj\nKumar")"));
+    EXPECT_THAT(process.errors(), HasSubstr("kept as settings.json.unreadable"));
+    EXPECT_EQ(std::ranges::count(process.errors(), '\n'), 4) << process.errors();
 }
 
 // A NUL is a letter like any other: past the thirtieth it is cut off, and before it the name is left out.
@@ -78,7 +81,8 @@ TEST(Names, AStoredNameIsCountedPastANul) {
     EXPECT_THAT(process.output(), HasSubstr(R"("name":"Meera")"));
     EXPECT_THAT(process.errors(), HasSubstr("GroomName is longer than 30 letters"));
     EXPECT_THAT(process.errors(), HasSubstr("BrideName holds U+0000"));
-    EXPECT_EQ(std::ranges::count(process.errors(), '\n'), 2) << process.errors();
+    EXPECT_THAT(process.errors(), HasSubstr("kept as settings.json.unreadable"));
+    EXPECT_EQ(std::ranges::count(process.errors(), '\n'), 3) << process.errors();
 }
 
 // Setting letters piled high with marks takes seconds, so a name keeps to the whole letters that fit.

@@ -97,8 +97,10 @@ struct Audio::State {
 
     bool loadEffect(const std::string& file) {
         return effects.contains(file) || attempt(file, [&] {
+                   // Decoded before it is kept, so that an effect which fails halfway leaves nothing behind.
                    Decoder decoder(pathOf(file));
-                   effects[file].fill(decoder.readAll(), decoder.channels());
+                   const Samples samples = decoder.readAll();
+                   effects[file].fill(samples, decoder.channels());
                });
     }
 

@@ -29,8 +29,8 @@ public:
     ~Audio();
 
     /// `pan` runs from -1 (left) to 1 and places a mono effect; a stereo one plays as it was mixed. A missing
-    /// or damaged file is reported once and gives id 0. The same effect asked for again before the next
-    /// `update` is not played twice: it gives the id of the first, which stops it for both.
+    /// or damaged file is reported once and always gives id 0. The same effect asked for again before the
+    /// next `update` is not played twice: it gives the id of the first, which stops it for both.
     SoundId playEffect(const std::string& file, bool loop = false, float pitch = 1, float pan = 0,
                        float gain = 1);
     /// A stopped effect, and one that gives way to newer ones, fades out over a few milliseconds.

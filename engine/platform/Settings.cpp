@@ -122,7 +122,7 @@ void Settings::flush() {
 
 void Settings::load() {
     std::error_code error;
-    const std::optional<std::string> bytes = readFile(path_, error);
+    const std::optional<std::string> bytes = readFile(path_, kSettingsLimit, error);
     if (!bytes) return leaveUnreadableFileAlone(error);
     const std::string badText = badTextMarkIn(*bytes);
     const json document = json::parse(withBrokenUtf8Replaced(*bytes, badText), nullptr, false);

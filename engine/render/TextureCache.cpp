@@ -12,7 +12,9 @@ namespace {
 constexpr int kStandInSide = 64;
 
 std::string contentsOf(const std::filesystem::path& path) {
-    std::optional<std::string> bytes = readFile(path);
+    std::error_code error;
+    std::optional<std::string> bytes = readFile(path, kPictureLimit, error);
+    if (error == std::errc::file_too_large) throw std::runtime_error(kPictureLimit.reason());
     if (!bytes) throw std::runtime_error("no such file, or it cannot be read");
     return std::move(*bytes);
 }
@@ -47,7 +49,7 @@ Texture TextureCache::load(const std::string& file) {
 
 // Beside the plain picture, so that one put in the writable directory brings its own large one.
 bool TextureCache::decodeLarge(const std::string& file) {
-    const std::filesystem::path plain = files_.locate(file);
+    const std::filesystem::path plain = files_.locate(file, kPictureLimit);
     if (plain.empty()) return false;
     try {
         decoded_.load(contentsOf(plain.parent_path() / kLargePictureFolder / plain.filename()));
@@ -60,7 +62,7 @@ bool TextureCache::decodeLarge(const std::string& file) {
 
 void TextureCache::decodePlain(const std::string& file) {
     try {
-        decoded_.load(files_.read(file));
+        decoded_.load(files_.read(file, kPictureLimit));
     } catch (const std::runtime_error& error) {
         logError("cannot load the picture {}: {}", file, error.what());
         decoded_ = Image(kStandInSide, kStandInSide, kWhite);

@@ -301,7 +301,11 @@ TEST_F(AudioTest, ABadFileIsNamedOnceAndPlaysAsSilence) {
 
 TEST_F(AudioTest, AnEffectThatFailsAfterItOpensStaysSilentAndUnlisted) {
     bake::writeFile(folder / "garbled.m4a", garbled(bake::readFile(folder / "tone.m4a")));
-    for (const char* file : {"garbled.m4a"}) {
+    // Held whole, an effect this long would take a great deal of memory and time.
+    Signal tone(framesIn(31));
+    for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = 0.4 * std::sin(kTau * i / kToneCycle);
+    write("long.mp3", tone);
+    for (const char* file : {"garbled.m4a", "long.mp3"}) {
         SCOPED_TRACE(file);
         for (int play = 0; play < 3; ++play) EXPECT_EQ(audio.playEffect(file, true), 0u);
         EXPECT_THAT(audio.loopingEffects(), IsEmpty());
@@ -311,8 +315,9 @@ TEST_F(AudioTest, AnEffectThatFailsAfterItOpensStaysSilentAndUnlisted) {
 }
 
 TEST_F(AudioTest, WorksWhetherOrNotThereIsADevice) {
-    engine::Audio speakers(engine::AudioOutput::Device,
-                           [this](const std::string& file) { return folder / file; });
+    engine::Audio speakers(
+        engine::AudioOutput::Device,
+        [this](const std::string& file, const engine::FileLimit&) { return folder / file; });
     speakers.setEffectsVolume(0);
     speakers.playEffect("tone.mp3", true);
     speakers.update(0.1f);

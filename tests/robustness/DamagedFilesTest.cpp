@@ -10,6 +10,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::ContainsRegex;
 using testing::Each;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 namespace {
@@ -90,17 +91,23 @@ void PrintTo(const Oversized& oversized, std::ostream* out) {
     *out << oversized.file;
 }
 
-class OversizedFile : public testing::TestWithParam<Oversized> {};
+constexpr std::uintmax_t kTebibyte = std::uintmax_t{1} << 40;
 
 // Sparse, so that even a file larger than any disk costs nothing to make.
+void makeSparse(const std::filesystem::path& path, std::uintmax_t size) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path).close();
+    std::filesystem::resize_file(path, size);
+}
+
+class OversizedFile : public testing::TestWithParam<Oversized> {};
+
 TEST_P(OversizedFile, IsNamedOnceAndThePackagedOneOrTheDefaultsStandIn) {
-    constexpr std::uintmax_t kTebibyte = std::uintmax_t{1} << 40;
     const auto& [file, level, limit] = GetParam();
     for (const std::uintmax_t size : {limit.bytes + 1, kTebibyte}) {
         SCOPED_TRACE(fmt::format("{} bytes", size));
         const playtest::TemporaryDirectory data;
-        std::ofstream(data.path() / file).close();
-        std::filesystem::resize_file(data.path() / file, size);
+        makeSparse(data.path() / file, size);
         Player game({.dataDirectory = data.path(), .echoErrors = false});
         useIt(game, level);
         EXPECT_THAT(game.takeLog(),
@@ -110,5 +117,18 @@ TEST_P(OversizedFile, IsNamedOnceAndThePackagedOneOrTheDefaultsStandIn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, OversizedFile, testing::ValuesIn(kOversized));
+
+TEST(OversizedLargePicture, IsNamedOnceAndThePlainOneBesideItStandsIn) {
+    const std::string file = "Mackup_Body.png";
+    const playtest::TemporaryDirectory data;
+    std::filesystem::copy_file(host::packagedAssets() / file, data.path() / file);
+    makeSparse(data.path() / "2x" / file, kTebibyte);
+    playtest::Options options = optionsFor(Screen::Dense);
+    options.dataDirectory = data.path();
+    options.echoErrors = false;
+    Player game(options);
+    useIt(game, 8);
+    EXPECT_THAT(game.errors(), ElementsAre(AllOf(HasSubstr(file), HasSubstr("larger than"))));
+}
 
 }  // namespace

@@ -20,6 +20,8 @@ constexpr std::size_t kMaxVoices = 32;
 /// Those that sound, and those still fading out.
 constexpr std::size_t kMaxSources = 2 * kMaxVoices;
 constexpr std::size_t kRememberedEffects = 256;
+/// An effect is held whole, and the game's longest lasts a few seconds.
+constexpr double kLongestEffectSeconds = 30;
 /// Long enough for a device to mix the fall to silence, which lasts one of its periods.
 constexpr float kSilencingSeconds = 0.1f;
 /// A track that gives way fades out over this: long enough not to cut a note off, short enough not to blur
@@ -89,16 +91,18 @@ struct Audio::State {
         }
     }
 
-    [[nodiscard]] std::filesystem::path pathOf(const std::string& file) const {
-        std::filesystem::path path = locate(file);
+    [[nodiscard]] std::filesystem::path pathOf(const std::string& file, const FileLimit& limit) const {
+        std::filesystem::path path = locate(file, limit);
         if (path.empty()) throw std::runtime_error("no such file");
         return path;
     }
 
     bool loadEffect(const std::string& file) {
         return effects.contains(file) || attempt(file, [&] {
-                   Decoder decoder(pathOf(file));
-                   effects[file].fill(decoder.readAll(), decoder.channels());
+                   // Decoded before it is kept, so that an effect which fails halfway leaves nothing behind.
+                   Decoder decoder(pathOf(file, kEffectLimit));
+                   const Samples samples = decoder.readAll(kLongestEffectSeconds);
+                   effects[file].fill(samples, decoder.channels());
                });
     }
 
@@ -258,8 +262,9 @@ void Audio::playMusic(const std::string& file) {
     State& state = use();
     state.endMusic();
     state.musicFile = file;
-    state.attempt(
-        file, [&] { state.music = std::make_unique<MusicStream>(state.pathOf(file), state.musicVolume); });
+    state.attempt(file, [&] {
+        state.music = std::make_unique<MusicStream>(state.pathOf(file, kMusicLimit), state.musicVolume);
+    });
     state.settleDevice();
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Files.h"
+
 namespace engine {
 
 /// `Loopback` needs no hardware: its time passes only in `update`, and its mix goes to a listener.
@@ -20,8 +22,8 @@ class Audio {
 public:
     static constexpr int kSampleRate = 44100;
 
-    /// Gives the path of a named file, or an empty path when there is none.
-    using Locator = std::function<std::filesystem::path(const std::string&)>;
+    /// Gives the path of a named file no larger than the limit, or an empty path when there is none.
+    using Locator = std::function<std::filesystem::path(const std::string&, const FileLimit&)>;
     /// Receives the next stretch of the mix, as interleaved stereo.
     using MixListener = std::function<void(std::span<const float>)>;
 
@@ -29,8 +31,9 @@ public:
     ~Audio();
 
     /// `pan` runs from -1 (left) to 1 and places a mono effect; a stereo one plays as it was mixed. A missing
-    /// or damaged file is reported once and gives id 0. The same effect asked for again before the next
-    /// `update` is not played twice: it gives the id of the first, which stops it for both.
+    /// or damaged file, or one that lasts too long to be held whole, is reported once and always gives id 0.
+    /// The same effect asked for again before the next `update` is not played twice: it gives the id of the
+    /// first, which stops it for both.
     SoundId playEffect(const std::string& file, bool loop = false, float pitch = 1, float pan = 0,
                        float gain = 1);
     /// A stopped effect, and one that gives way to newer ones, fades out over a few milliseconds.

@@ -1,5 +1,7 @@
 #include "engine/audio/Decoder.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "engine/audio/Audio.h"
@@ -63,9 +65,13 @@ bool Decoder::readInto(Samples& samples) {
     return true;
 }
 
-Samples Decoder::readAll() {
+Samples Decoder::readAll(double mostSeconds) {
+    const double mostSamples = mostSeconds * Audio::kSampleRate * channels_;
     Samples samples;
-    while (readInto(samples)) continue;
+    while (readInto(samples)) {
+        if (static_cast<double>(samples.size()) > mostSamples)
+            throw std::runtime_error(fmt::format("it lasts longer than {} s", mostSeconds));
+    }
     return samples;
 }
 

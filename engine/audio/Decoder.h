@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <vector>
 
 #include "engine/audio/FFmpeg.h"
@@ -25,7 +26,8 @@ public:
 
     /// Appends the next few milliseconds; false at the end of the file.
     bool readInto(Samples& samples);
-    [[nodiscard]] Samples readAll();
+    /// Throws for a sound that lasts longer than `mostSeconds`, having decoded little more than that.
+    [[nodiscard]] Samples readAll(double mostSeconds = std::numeric_limits<double>::infinity());
 
 private:
     void openCodec();

@@ -18,7 +18,7 @@ constexpr Rect kUnitSquare{-0.5f, -0.5f, 1, 1};
 
 ParticleRecipe loadRecipe(const std::string& file) {
     try {
-        return ParticleRecipe::parse(director().files().read(file));
+        return ParticleRecipe::parse(director().files().read(file, kParticlesLimit));
     } catch (const std::runtime_error& error) {
         logError("cannot load the particles {}: {}", file, error.what());
         return {};

@@ -6,8 +6,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <stdexcept>
 
+#include "engine/platform/Log.h"
 #include "engine/platform/Numbers.h"
 
 namespace engine {
@@ -77,17 +79,38 @@ bool isFile(const fs::path& path) {
     return fs::is_regular_file(path, ignored);
 }
 
+/// A file whose size cannot be told is left to its reader to report.
+bool fitsIn(const fs::path& path, const FileLimit& limit) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    return error || size <= limit.bytes;
+}
+
+constexpr FileLimit kAnySize{std::numeric_limits<std::uintmax_t>::max(), "file"};
+
 }  // namespace
 
+std::string FileLimit::reason() const {
+    return fmt::format("it is larger than the {} MiB a {} may be", bytes / kMebibyte, kind);
+}
+
 std::optional<std::string> readFile(const fs::path& path) {
+    return readFile(path, kAnySize);
+}
+
+std::optional<std::string> readFile(const fs::path& path, const FileLimit& limit) {
     std::error_code ignored;
-    return readFile(path, ignored);
+    return readFile(path, limit, ignored);
 }
 
 // The size comes first, so that a pipe or a device is never opened and waited on.
-std::optional<std::string> readFile(const fs::path& path, std::error_code& error) {
+std::optional<std::string> readFile(const fs::path& path, const FileLimit& limit, std::error_code& error) {
     const auto size = fs::file_size(path, error);
     if (error) return std::nullopt;
+    if (size > limit.bytes) {
+        error = std::make_error_code(std::errc::file_too_large);
+        return std::nullopt;
+    }
     std::string bytes(size, '\0');
     errno = 0;
     std::ifstream file(path, std::ios::binary);
@@ -125,16 +148,27 @@ Files::Files(fs::path packagedAssets, fs::path writableDirectory)
 }
 
 fs::path Files::locate(const std::string& name) const {
-    for (const fs::path& directory : searchPaths_) {
-        if (isFile(directory / name)) return directory / name;
-    }
-    return isFile(packagedAssets_ / name) ? packagedAssets_ / name : fs::path();
+    return locate(name, kAnySize);
 }
 
-std::string Files::read(const std::string& name) const {
-    const fs::path path = locate(name);
+fs::path Files::locate(const std::string& name, const FileLimit& limit) const {
+    std::vector<fs::path> candidates;
+    for (const fs::path& directory : searchPaths_) candidates.push_back(directory / name);
+    candidates.push_back(packagedAssets_ / name);
+    for (const fs::path& path : candidates) {
+        if (!isFile(path)) continue;
+        if (fitsIn(path, limit)) return path;
+        if (refused_.insert(path).second) logError("cannot use {}: {}", path.string(), limit.reason());
+    }
+    return {};
+}
+
+std::string Files::read(const std::string& name, const FileLimit& limit) const {
+    const fs::path path = locate(name, limit);
     if (path.empty()) throw std::runtime_error("no such file");
-    std::optional<std::string> bytes = readFile(path);
+    std::error_code error;
+    std::optional<std::string> bytes = readFile(path, limit, error);
+    if (error == std::errc::file_too_large) throw std::runtime_error(limit.reason());
     if (!bytes) throw std::runtime_error("the file cannot be read");
     return std::move(*bytes);
 }

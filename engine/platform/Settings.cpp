@@ -297,7 +297,7 @@ void Settings::flush() {
 
 void Settings::load() {
     std::error_code error;
-    const std::optional<std::string> bytes = readFile(path_, error);
+    const std::optional<std::string> bytes = readFile(path_, kSettingsLimit, error);
     if (!bytes) return leaveUnreadableFileAlone(error);
     const std::optional<std::vector<Member>> members = ObjectScanner(*bytes).members();
     if (!members) return keepDamagedFileAside();

@@ -17,7 +17,9 @@ bool isThere(const std::filesystem::path& path) {
 }
 
 std::string contentsOf(const std::filesystem::path& path) {
-    std::optional<std::string> bytes = readFile(path);
+    std::error_code error;
+    std::optional<std::string> bytes = readFile(path, kPictureLimit, error);
+    if (error == std::errc::file_too_large) throw std::runtime_error(kPictureLimit.reason());
     if (!bytes) throw std::runtime_error("no such file, or it cannot be read");
     return std::move(*bytes);
 }
@@ -53,7 +55,7 @@ Texture TextureCache::load(const std::string& file) {
 // Beside the plain picture, so that one put in a search path brings its own large one, or none: it is then
 // enlarged, as the packaged large one is not of that picture.
 bool TextureCache::decodeLarge(const std::string& file) {
-    const std::filesystem::path plain = files_.locate(file);
+    const std::filesystem::path plain = files_.locate(file, kPictureLimit);
     if (plain.empty()) return false;
     const std::filesystem::path large = plain.parent_path() / kLargePictureFolder / plain.filename();
     if (plain != files_.packagedAssets() / file && !isThere(large)) return false;
@@ -68,7 +70,7 @@ bool TextureCache::decodeLarge(const std::string& file) {
 
 void TextureCache::decodePlain(const std::string& file) {
     try {
-        decoded_.load(files_.read(file));
+        decoded_.load(files_.read(file, kPictureLimit));
     } catch (const std::runtime_error& error) {
         logError("cannot load the picture {}: {}", file, error.what());
         decoded_ = Image(kStandInSide, kStandInSide, kWhite);

@@ -25,7 +25,8 @@ Director::Director(Platform platform)
       files_(platform_.assets, platform_.writableDirectory),
       settings_(platform_.writableDirectory),
       random_(platform_.seed),
-      audio_(platform_.audioOutput, [this](const std::string& name) { return files_.locate(name); }) {
+      audio_(platform_.audioOutput,
+             [this](const std::string& name, const FileLimit& limit) { return files_.locate(name, limit); }) {
     current = this;
 }
 

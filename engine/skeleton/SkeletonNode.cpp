@@ -12,7 +12,7 @@ namespace {
 
 std::optional<std::string> textOf(const std::string& file) {
     try {
-        return director().files().read(file);
+        return director().files().read(file, kSkeletonLimit);
     } catch (const std::runtime_error& error) {
         logError("cannot load the skeleton {}: {}", file, error.what());
         return std::nullopt;

@@ -143,11 +143,11 @@ struct FontLibrary::Backend {
     }
 
     [[nodiscard]] FontDescription load(const std::string& file) const {
-        const std::filesystem::path path = files.locate(file);
+        const std::filesystem::path path = files.locate(file, kFontLimit);
         const auto* name = reinterpret_cast<const FcChar8*>(path.c_str());
         int faceCount = 0;
         const Owned<FcPattern, FcPatternDestroy> pattern(FcFreeTypeQuery(name, 0, nullptr, &faceCount));
-        if (!pattern || !isIntactFont(readFile(path).value_or("")) ||
+        if (!pattern || !isIntactFont(readFile(path, kFontLimit).value_or("")) ||
             !FcConfigAppFontAddFile(config.get(), name)) {
             logError("cannot load the font {}: {}", file,
                      path.empty() ? "no such file" : "the file is damaged");

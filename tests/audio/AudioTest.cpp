@@ -5,6 +5,7 @@
 
 #include "engine/audio/Decoder.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
 #include "tests/audio/Listening.h"
 #include "tools/bake/core/Files.h"
 #include "tools/bake/sound/Encoder.h"
@@ -274,11 +275,21 @@ TEST_F(AudioTest, AFloodOfEffectsSparesTheLoopAndRunsOutUnheard) {
     EXPECT_LT(levelOf(ear.hear(0.2)), kSilent);
 }
 
+/// Its frames are all there, as its index says, but what they hold is noise to the decoder.
+std::string garbled(std::string m4a) {
+    const std::size_t start = m4a.find("mdat") + 4;
+    const std::size_t end = m4a.find("moov") - 4;
+    engine::Random random(1);
+    for (std::size_t i = start; i < end; ++i) m4a[i] = static_cast<char>(random.next());
+    return m4a;
+}
+
 TEST_F(AudioTest, ABadFileIsNamedOnceAndPlaysAsSilence) {
     bake::writeFile(folder / "empty.mp3", "");
     bake::writeFile(folder / "text.mp3", std::string(5000, 'x'));
     bake::writeFile(folder / "cut.m4a", bake::readFile(folder / "tone.m4a").substr(0, 900));
-    for (const char* file : {"missing.mp3", "empty.mp3", "text.mp3", "cut.m4a"}) {
+    bake::writeFile(folder / "garbled.m4a", garbled(bake::readFile(folder / "tone.m4a")));
+    for (const char* file : {"missing.mp3", "empty.mp3", "text.mp3", "cut.m4a", "garbled.m4a"}) {
         audio.playMusic("tone.mp3");
         audio.playMusic(file);
         EXPECT_EQ(audio.playEffect(file, true), 0u);
@@ -288,9 +299,25 @@ TEST_F(AudioTest, ABadFileIsNamedOnceAndPlaysAsSilence) {
     }
 }
 
+TEST_F(AudioTest, AnEffectThatFailsAfterItOpensStaysSilentAndUnlisted) {
+    bake::writeFile(folder / "garbled.m4a", garbled(bake::readFile(folder / "tone.m4a")));
+    // Held whole, an effect this long would take a great deal of memory and time.
+    Signal tone(framesIn(31));
+    for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = 0.4 * std::sin(kTau * i / kToneCycle);
+    write("long.mp3", tone);
+    for (const char* file : {"garbled.m4a", "long.mp3"}) {
+        SCOPED_TRACE(file);
+        for (int play = 0; play < 3; ++play) EXPECT_EQ(audio.playEffect(file, true), 0u);
+        EXPECT_THAT(audio.loopingEffects(), IsEmpty());
+        EXPECT_LT(settledLevel(), kSilent);
+        EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr(file)));
+    }
+}
+
 TEST_F(AudioTest, WorksWhetherOrNotThereIsADevice) {
-    engine::Audio speakers(engine::AudioOutput::Device,
-                           [this](const std::string& file) { return folder / file; });
+    engine::Audio speakers(
+        engine::AudioOutput::Device,
+        [this](const std::string& file, const engine::FileLimit&) { return folder / file; });
     speakers.setEffectsVolume(0);
     speakers.playEffect("tone.mp3", true);
     speakers.update(0.1f);

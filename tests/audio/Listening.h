@@ -17,7 +17,7 @@ using Mix = std::vector<float>;
 class Listening {
 public:
     explicit Listening(const std::filesystem::path& folder)
-        : audio(engine::AudioOutput::Loopback, [folder](const std::string& file) {
+        : audio(engine::AudioOutput::Loopback, [folder](const std::string& file, const engine::FileLimit&) {
               return std::filesystem::exists(folder / file) ? folder / file : std::filesystem::path();
           }) {}
 

@@ -16,7 +16,7 @@ constexpr Vec2 kConeTip{-40, 120};
 class Picture {
 public:
     Picture(const std::string& name, const Rect& box)
-        : image(Image::decode(director().files().read(name))), box(box) {}
+        : image(Image::decode(director().files().read(name, kPictureLimit))), box(box) {}
     Picture(const Player& player, const std::string& name) : Picture(name, player.all(name).front().box) {}
 
     [[nodiscard]] bool covers(Vec2 point) const {

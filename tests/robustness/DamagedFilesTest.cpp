@@ -6,7 +6,11 @@
 #include "tests/support/GameTest.h"
 
 using namespace engine;
+using testing::AllOf;
 using testing::Contains;
+using testing::ContainsRegex;
+using testing::Each;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 namespace {
@@ -38,18 +42,17 @@ std::vector<std::string> damagedCopiesOf(const std::string& bytes) {
     return {"", bytes.substr(0, bytes.size() / 50), bytes.substr(0, bytes.size() / 2), garbled};
 }
 
-class DamagedFile : public testing::TestWithParam<Victim> {
-protected:
-    static void useIt(Player& game) {
+void useIt(Player& game, int level) {
+    game.wait(2);
+    if (level > 0) game.openLevel(level);
+    for (const Vec2 point : {Vec2{150, 481}, {384, 512}, {616, 773}, {384, 512}}) {
+        game.tap(point);
         game.wait(2);
-        if (GetParam().level > 0) game.openLevel(GetParam().level);
-        for (const Vec2 point : {Vec2{150, 481}, {384, 512}, {616, 773}, {384, 512}}) {
-            game.tap(point);
-            game.wait(2);
-        }
-        std::ignore = game.screenshot();
     }
-};
+    std::ignore = game.screenshot();
+}
+
+class DamagedFile : public testing::TestWithParam<Victim> {};
 
 TEST_P(DamagedFile, IsNamedInAnErrorAndDoesNoHarm) {
     const std::string file = GetParam().file;
@@ -60,11 +63,72 @@ TEST_P(DamagedFile, IsNamedInAnErrorAndDoesNoHarm) {
         const playtest::TemporaryDirectory data;
         std::ofstream(data.path() / file) << bytes;
         Player game({.dataDirectory = data.path(), .echoErrors = false});
-        useIt(game);
+        useIt(game, GetParam().level);
         EXPECT_THAT(game.takeLog(), Contains(HasSubstr(file)));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DamagedFile, testing::ValuesIn(kVictims));
+
+struct Oversized {
+    const char* file;
+    int level;  ///< One that uses it; 0 for the menus.
+    FileLimit limit;
+};
+
+constexpr Oversized kOversized[] = {
+    {"Mackup_Body.png", 8, kPictureLimit},
+    {"Glitter.plist", 4, kParticlesLimit},
+    {"Talking Boy.json", 1, kSkeletonLimit},
+    {"Talking Boy.atlas", 2, kSkeletonLimit},
+    {"tap.mp3", 0, kEffectLimit},
+    {"Haldii.mp3", 5, kMusicLimit},
+    {"RockoFLF-Bold.ttf", 1, kFontLimit},
+    {"settings.json", 3, kSettingsLimit},
+};
+
+void PrintTo(const Oversized& oversized, std::ostream* out) {
+    *out << oversized.file;
+}
+
+constexpr std::uintmax_t kTebibyte = std::uintmax_t{1} << 40;
+
+// Sparse, so that even a file larger than any disk costs nothing to make.
+void makeSparse(const std::filesystem::path& path, std::uintmax_t size) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path).close();
+    std::filesystem::resize_file(path, size);
+}
+
+class OversizedFile : public testing::TestWithParam<Oversized> {};
+
+TEST_P(OversizedFile, IsNamedOnceAndThePackagedOneOrTheDefaultsStandIn) {
+    const auto& [file, level, limit] = GetParam();
+    for (const std::uintmax_t size : {limit.bytes + 1, kTebibyte}) {
+        SCOPED_TRACE(fmt::format("{} bytes", size));
+        const playtest::TemporaryDirectory data;
+        makeSparse(data.path() / file, size);
+        Player game({.dataDirectory = data.path(), .echoErrors = false});
+        useIt(game, level);
+        EXPECT_THAT(game.takeLog(),
+                    Contains(AllOf(HasSubstr(file), ContainsRegex("larger than|too large"))).Times(1));
+        EXPECT_THAT(game.errors(), Each(HasSubstr("larger than")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, OversizedFile, testing::ValuesIn(kOversized));
+
+TEST(OversizedLargePicture, IsNamedOnceAndThePlainOneBesideItStandsIn) {
+    const std::string file = "Mackup_Body.png";
+    const playtest::TemporaryDirectory data;
+    std::filesystem::copy_file(host::packagedAssets() / file, data.path() / file);
+    makeSparse(data.path() / "2x" / file, kTebibyte);
+    playtest::Options options = optionsFor(Screen::Dense);
+    options.dataDirectory = data.path();
+    options.echoErrors = false;
+    Player game(options);
+    useIt(game, 8);
+    EXPECT_THAT(game.errors(), ElementsAre(AllOf(HasSubstr(file), HasSubstr("larger than"))));
+}
 
 }  // namespace

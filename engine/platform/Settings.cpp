@@ -328,8 +328,9 @@ void Settings::load() {
 // It may hold progress that a repaired disk or a fixed permission gives back.
 void Settings::leaveUnreadableFileAlone(const std::error_code& error) {
     leftAlone_ = true;
+    const std::string why = error == std::errc::file_too_large ? kSettingsLimit.reason() : error.message();
     logWarning("cannot read {}: {}; playing with the defaults, and nothing will be saved", path_.string(),
-               error.message());
+               why);
 }
 
 void Settings::warnReadsAsDefault(const std::string& key, std::string_view why) const {

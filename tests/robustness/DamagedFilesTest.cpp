@@ -110,8 +110,7 @@ TEST_P(OversizedFile, IsNamedOnceAndThePackagedOneOrTheDefaultsStandIn) {
         makeSparse(data.path() / file, size);
         Player game({.dataDirectory = data.path(), .echoErrors = false});
         useIt(game, level);
-        EXPECT_THAT(game.takeLog(),
-                    Contains(AllOf(HasSubstr(file), ContainsRegex("larger than|too large"))).Times(1));
+        EXPECT_THAT(game.takeLog(), Contains(AllOf(HasSubstr(file), HasSubstr(limit.reason()))).Times(1));
         EXPECT_THAT(game.errors(), Each(HasSubstr("larger than")));
     }
 }

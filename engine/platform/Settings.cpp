@@ -22,6 +22,10 @@ namespace {
 constexpr std::string_view kSpace = " \t\n\r";
 constexpr std::string_view kEndOfWord = ",}] \t\n\r";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+/// "\u" and four hexadecimal digits.
+constexpr std::string_view kEscapePrefix = "\\u";
+constexpr std::size_t kEscapeDigits = 4;
+constexpr std::size_t kEscapeLength = kEscapePrefix.size() + kEscapeDigits;
 
 template <typename T>
 T clampedTo(double value) {
@@ -76,8 +80,9 @@ enum class Half { kNone, kHigh, kLow };
 
 /// Which half of a surrogate pair the escape at the front of `text` stands for, if any.
 Half halfAtFront(std::string_view text) {
-    if (!text.starts_with("\\u") || text.size() < 6) return Half::kNone;
-    const unsigned code = parseNumber<unsigned>(text.substr(2, 4), 16).value_or(0);
+    if (!text.starts_with(kEscapePrefix) || text.size() < kEscapeLength) return Half::kNone;
+    const unsigned code =
+        parseNumber<unsigned>(text.substr(kEscapePrefix.size(), kEscapeDigits), 16).value_or(0);
     if (code >= 0xD800 && code <= 0xDBFF) return Half::kHigh;
     return code >= 0xDC00 && code <= 0xDFFF ? Half::kLow : Half::kNone;
 }
@@ -147,7 +152,7 @@ private:
                 rest_.remove_prefix(at + 1);
                 return text;
             }
-            at += half != Half::kNone ? 6 : rest_[at] == '\\' ? 2 : 1;
+            at += half != Half::kNone ? kEscapeLength : rest_[at] == '\\' ? 2 : 1;
         }
         return std::nullopt;
     }

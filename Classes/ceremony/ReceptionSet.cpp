@@ -3,6 +3,7 @@
 #include "Classes/ceremony/ReceptionLook.h"
 #include "Classes/common/Lettering.h"
 #include "Classes/common/StoredKeys.h"
+#include "engine/text/Utf8.h"
 
 using namespace engine;
 
@@ -19,15 +20,16 @@ constexpr Color kFailInk{151, 16, 19};
 
 constexpr float kPlateY = 879.89f;
 constexpr float kNameWidth = 300;
-constexpr Vec2 kNameLift{0, 25};
 constexpr Color kNameInk{255, 4, 18};
 constexpr float kFullNameSize = 35;
 constexpr float kLongNameSize = 20;
 constexpr float kVeryLongNameSize = 13;
-constexpr std::size_t kLongName = 7;  // Bytes.
+constexpr std::size_t kLongName = 7;  // Letters, so that a name in any script is set as large.
 constexpr std::size_t kVeryLongName = 11;
+constexpr std::size_t kTiltedName = 7;  // Bytes.
 constexpr float kLongNameTilt = 20;
-/// The cream inside the plate's moulding, in the plate picture's space, clear of its notched corners.
+/// The cream inside the plate's moulding, in the plate picture's space, clear of its notched corners. A name
+/// stands in its middle, 25 above the plate's.
 constexpr Rect kNamePanel{29, 135, 172, 92};
 
 constexpr Vec2 kBarPosition{385, 987.72f};
@@ -45,15 +47,41 @@ Label* addText(Node* parent, const std::string& text, float size, float width, V
 }
 
 float sizeToFit(const std::string& name) {
-    if (name.size() < kLongName) return kFullNameSize;
-    return name.size() < kVeryLongName ? kLongNameSize : kVeryLongNameSize;
+    const std::size_t letters = countLetters(name);
+    if (letters < kLongName) return kFullNameSize;
+    return letters < kVeryLongName ? kLongNameSize : kVeryLongNameSize;
 }
 
-Label* addName(Sprite* plate, const std::string& name, float size) {
-    Label* label =
-        addText(plate, name, size, kNameWidth, plate->contentSize().centre() + kNameLift, kNameInk);
-    if (name.size() >= kLongName) label->setRotation(kLongNameTilt);
-    fitInto(label, kNamePanel);
+/// The panel, or where the gear hangs over it, the parts beside the gear: below it and to its right.
+std::vector<Rect> roomsBeside(const Setting_panel& panel, const Sprite& plate) {
+    const Rect gear = plate.toWindow().inverse().apply(panel.settingItem->windowBox());
+    if (!gear.intersects(kNamePanel)) return {kNamePanel};
+    return {Rect{kNamePanel.x, kNamePanel.y, kNamePanel.width, gear.y - kNamePanel.y},
+            Rect{gear.right(), kNamePanel.y, kNamePanel.right() - gear.right(), kNamePanel.height}};
+}
+
+/// Sets the name in the middle of whichever room lets it stand largest, the first of equals.
+void fitIntoBest(Label* label, const std::vector<Rect>& rooms) {
+    const auto fitIn = [label](const Rect& room) {
+        label->setScale(1);
+        label->setWrapWidth(kNameWidth);
+        label->setPosition(room.centre());
+        fitInto(label, room);
+        return label->scaleX();
+    };
+    Rect best;
+    float bestScale = 0;
+    for (const Rect& room : rooms) {
+        if (const float scale = fitIn(room); scale > bestScale)
+            std::tie(best, bestScale) = std::pair{room, scale};
+    }
+    if (best != rooms.back()) fitIn(best);
+}
+
+Label* addName(Sprite* plate, const std::string& name, float size, const Setting_panel& panel) {
+    Label* label = addText(plate, name, size, kNameWidth, {}, kNameInk);
+    if (name.size() >= kTiltedName) label->setRotation(kLongNameTilt);
+    fitIntoBest(label, roomsBeside(panel, *plate));
     return label;
 }
 
@@ -82,8 +110,8 @@ void ReceptionSet::addNamePlates() {
     brideName = director().settings().text(kBrideNameKey);
     groomPlate = addSprite(this, "Reception_Name_plate.png", nearTop({650.56f, kPlateY}));
     bridePlate = addSprite(this, "Reception_Name_plate.png", nearTop({132.91f, kPlateY}));
-    groomLabel = addName(groomPlate, groomName, sizeToFit(groomName));
-    brideLabel = addName(bridePlate, brideName, kFullNameSize);
+    groomLabel = addName(groomPlate, groomName, sizeToFit(groomName), *settingPanel);
+    brideLabel = addName(bridePlate, brideName, kFullNameSize, *settingPanel);
 }
 
 void ReceptionSet::addCouple() {

@@ -86,9 +86,10 @@ bool showsNameInk(Player& game, Vec2 layerPoint) {
     });
 }
 
+constexpr float kSheetMargin = 1;  // Around each letter's ink, on a 768 by 1024 screen.
+
 /// How tall the tallest letter's ink stands in a 768 by 1024 window, as though the label were upright.
 float tallestLetter(const engine::Label& label) {
-    constexpr float kSheetMargin = 1;  // Around each letter's ink, on that screen.
     float tallest = 0;
     for (int index = 0; const engine::Node* letter = label.letter(index); ++index) {
         const engine::Transform toWindow = letter->toWindow();
@@ -98,6 +99,19 @@ float tallestLetter(const engine::Label& label) {
                            foot.distanceTo(toWindow.apply(Vec2{size.width / 2, size.height - kSheetMargin})));
     }
     return tallest;
+}
+
+/// Whether a letter's ink touches `area` of the window.
+bool reaches(const engine::Label& label, const engine::Rect& area) {
+    for (int index = 0; const engine::Node* letter = label.letter(index); ++index) {
+        if (letter->windowBox().grown(-kSheetMargin).intersects(area)) return true;
+    }
+    return false;
+}
+
+/// The gear, and all of the window to its left and above its foot.
+engine::Rect cornerOf(const engine::Rect& gear) {
+    return {0, gear.y, gear.right(), 2 * 1024};
 }
 
 /// Where the flower shower lets its petals go, in the window.
@@ -179,11 +193,12 @@ TEST_F(ReceptionTest, LongNamesAreTiltedAndOnlyTheGroomsIsSetSmallerUnlessItWoul
     };
     const auto [groom6, bride6] = labelsOf("Vikram");
     const auto [groom7, bride7] = labelsOf("Abhinav");
-    const auto [groom10, bride10] = labelsOf("Siddhartha");
+    const float groom10 = labelsOf("Siddhartha").first;
+    // Only as large as the gear beside it leaves room for.
+    EXPECT_EQ(labelsShowing("Siddhartha").at(1)->format().fontSize, 35);
     const auto [groom11, bride11] = labelsOf("Ramakrishna");
     EXPECT_EQ(groom6, bride6);
     EXPECT_GT(bride7, 2 * bride6);
-    EXPECT_EQ(bride10, bride7);
     EXPECT_LT(groom7, bride7);
     EXPECT_EQ(groom10, groom7);
     EXPECT_LT(groom11, groom10);
@@ -195,6 +210,8 @@ TEST_F(ReceptionTest, LongNamesAreTiltedAndOnlyTheGroomsIsSetSmallerUnlessItWoul
 TEST_P(ReceptionOnScreen, ALongNameShrinksUntilItStaysOnItsPlate) {
     // Inside the gold moulding of the board, in the plate picture's space.
     constexpr engine::Rect kBoard{14, 128, 202, 106};
+    // The cream within it, clear of its notched corners.
+    constexpr engine::Rect kPanel{29, 135, 172, 92};
     for (const std::string name : {"Anastasia-Maria", "Lakshmipriya Ramachandran",
                                    "Siddharth Venkataraman Iyengar", "सिद्धार्थ वेंकटरमन अय्यंगार शर्मा वर्मा जीतन",
                                    "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", "Meera 🌸👰🏽‍♀️"}) {
@@ -202,19 +219,54 @@ TEST_P(ReceptionOnScreen, ALongNameShrinksUntilItStaysOnItsPlate) {
         setNames(name, name);
         game.openLevel(13);
         const std::vector<engine::Label*> plates = labelsShowing(name);
+        const engine::Rect gear = game.find("Setting.png").box;
         ASSERT_EQ(plates.size(), 2);
         for (engine::Label* label : plates) {
             EXPECT_TRUE(label->liesInside(kBoard));
             if (label->scaleX() >= 1) continue;  // Set large enough to be read, or as it was set.
             label->setScale(label->scaleX() * 1.2f);
-            EXPECT_FALSE(label->liesInside(kBoard)) << "shrunk more than it needed";
+            EXPECT_TRUE(!label->liesInside(kPanel) || reaches(*label, cornerOf(gear)))
+                << "shrunk more than it needed";
         }
     }
+}
+
+TEST_P(ReceptionOnScreen, ATiltedNameStandsOnItsPlateClearOfTheGear) {
+    constexpr engine::Rect kBoard{14, 128, 202, 106};
+    for (const std::string& name :
+         {std::string("Vijayalakshmi"), std::string("Venkataraghavan"),
+          std::string("Chakravartivenkataramanaswamii"), std::string("Lakshmi Ramachandran"),
+          std::string("सिद्धार्थ वेंकटरमन"), repeated("🌸👰🏽‍♀️", 8)}) {
+        SCOPED_TRACE(name);
+        setNames(name, name);
+        game.openLevel(13);
+        const engine::Rect gear = game.find("Setting.png").box;
+        for (engine::Label* label : labelsShowing(name)) {
+            EXPECT_TRUE(label->liesInside(kBoard));
+            EXPECT_FALSE(reaches(*label, gear));
+        }
+    }
+}
+
+TEST_F(ReceptionTest, TheGroomsSizeFollowsHisLettersWhateverTheirScript) {
+    const auto groomSize = [this](const std::string& name) {
+        setNames(name, "Meena");
+        game.openLevel(13);
+        return labelsShowing(name).at(0)->format().fontSize;
+    };
+    EXPECT_EQ(groomSize("राहुल"), groomSize("Rahul"));
+    EXPECT_EQ(groomSize("விக்ரம்"), groomSize("Vikram"));
+    EXPECT_EQ(groomSize("सिद्धार्थ वर्मा"), groomSize("Siddhartha"));
+    EXPECT_EQ(groomSize("Siddhartha"), 20);
+    EXPECT_EQ(groomSize("Ramakrishna"), 13);
 }
 
 TEST_F(ReceptionTest, EveryNameCanBeReadOnItsPlateUnlessItFitsAsItIsSet) {
     constexpr engine::Rect kBoard{14, 128, 202, 106};
     constexpr float kSmallestLetters = 10;
+    // The gear takes a corner of the bride's plate, and the widest letters, tilted, come out a little
+    // smaller.
+    constexpr float kSmallestBesideTheGear = 9;
     const std::pair<std::string, std::size_t> names[] = {
         {"A", 1},
         {"Ramakrishna", 11},
@@ -247,11 +299,14 @@ TEST_F(ReceptionTest, EveryNameCanBeReadOnItsPlateUnlessItFitsAsItIsSet) {
         ASSERT_EQ(engine::countLetters(name), letters);
         setNames(name, name);
         game.openLevel(13);
-        for (engine::Label* label : labelsShowing(name)) {
+        const std::vector<engine::Label*> plates = labelsShowing(name);
+        ASSERT_EQ(plates.size(), 2);
+        for (engine::Label* label : plates) {
             EXPECT_TRUE(label->liesInside(kBoard));
             const bool asSet = label->scaleX() == 1 && label->contentSize().width == 300;
             if (!asSet) {
-                EXPECT_GE(tallestLetter(*label), kSmallestLetters);
+                EXPECT_GE(tallestLetter(*label),
+                          label == plates[1] ? kSmallestBesideTheGear : kSmallestLetters);
             }
         }
     }

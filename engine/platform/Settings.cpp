@@ -60,13 +60,18 @@ std::string withBrokenUtf8Replaced(std::string_view text) {
     }
 }
 
-/// `path` with `kind` added to its name, numbered from 2 where that name is taken.
-fs::path freeNameBeside(const fs::path& path, std::string_view kind) {
+/// `path` with `kind` added to its name, numbered from 2 where that name is taken, unless it holds `kept`.
+fs::path nameBeside(const fs::path& path, std::string_view kind,
+                    std::optional<std::string_view> kept = std::nullopt) {
     std::error_code error;
     fs::path name = fmt::format("{}.{}", path.string(), kind);
-    for (int copy = 2; fs::exists(name, error); ++copy)
+    for (int copy = 2; fs::exists(name, error) && !(kept && readFile(name, kSettingsLimit) == *kept); ++copy)
         name = fmt::format("{}.{}-{}", path.string(), kind, copy);
     return name;
+}
+
+std::string readsAsDefault(const std::string& key, std::string_view why) {
+    return fmt::format("{} {}; it reads as the default", key, why);
 }
 
 /// One member of the stored object, as its bytes stand in the file.
@@ -241,6 +246,11 @@ void Settings::leaveOut(const std::string& key) {
     values_.erase(found);
 }
 
+bool Settings::holdsOtherKind(const std::string& key) const {
+    const auto found = values_.find(key);
+    return found != values_.end() && std::holds_alternative<OtherKind>(found->second.value);
+}
+
 void Settings::set(const std::string& key, Value value, std::string_view written) {
     values_[key] = {std::move(value), fmt::format("{}: {}", dumped(key), written)};
 }
@@ -294,10 +304,14 @@ void Settings::flush() {
         document += stored.member;
     }
     document += values_.empty() ? "}\n" : "\n}\n";
-    const auto error = replaceFile(path_, document);
-    if (error && !std::exchange(failureReported_, true)) {
-        logWarning("cannot write {}: {}; progress will not be saved", path_.string(), error.message());
-    }
+    // Read again, it would be refused, and every later launch would play with the defaults.
+    if (document.size() > kSettingsLimit.bytes) return reportWriteFailure(kSettingsLimit.reason("would be"));
+    if (const auto error = replaceFile(path_, document)) reportWriteFailure(error.message());
+}
+
+void Settings::reportWriteFailure(std::string_view why) {
+    if (std::exchange(failureReported_, true)) return;
+    logWarning("cannot write {}: {}; progress will not be saved", path_.string(), why);
 }
 
 void Settings::load() {
@@ -307,14 +321,16 @@ void Settings::load() {
     const std::optional<std::vector<Member>> members = ObjectScanner(*bytes).members();
     if (!members) return keepDamagedFileAside();
     std::map<std::string, Stored> values;
-    std::vector<Reading> leftOut;
+    std::vector<std::string> leftOut;  // Why, for each value that is not written back as it stands.
     try {
         for (const Member& member : *members) {
             Reading reading = read(member);
             if (!reading.value) {
-                leftOut.push_back(std::move(reading));
+                leftOut.push_back(readsAsDefault(reading.key, reading.unreadable));
                 continue;
             }
+            if (values.contains(reading.key))
+                leftOut.push_back(fmt::format("{} is given twice; the later value is used", reading.key));
             values[reading.key] = {std::move(*reading.value), fmt::format("{}: {}", member.key, member.value),
                                    true};
         }
@@ -322,7 +338,7 @@ void Settings::load() {
         return keepDamagedFileAside();
     }
     values_ = std::move(values);
-    for (const Reading& reading : leftOut) warnReadsAsDefault(reading.key, reading.unreadable);
+    for (const std::string& why : leftOut) logWarning("{}: {}", path_.string(), why);
     if (leftOut.empty()) {
         asRead_ = bytes;
     } else {
@@ -339,21 +355,25 @@ void Settings::leaveUnreadableFileAlone(const std::error_code& error) {
 }
 
 void Settings::warnReadsAsDefault(const std::string& key, std::string_view why) const {
-    logWarning("{}: {} {}; it reads as the default", path_.string(), key, why);
+    logWarning("{}: {}", path_.string(), readsAsDefault(key, why));
 }
 
 void Settings::keepDamagedFileAside() const {
-    const fs::path aside = freeNameBeside(path_, "damaged");
+    const fs::path aside = nameBeside(path_, "damaged");
     std::error_code error;
     fs::rename(path_, aside, error);
     logWarning("{} is damaged{}; starting with the defaults", path_.string(),
                error ? "" : " and was kept as " + aside.filename().string());
 }
 
-// What is left out may be a name that a hand can mend, so the file is written over only once it is kept.
+// What is left out may be a name that a hand can mend, so the file is written over only once it is kept. A
+// file that cannot be replaced meets the same fault at every launch, and is kept once.
 void Settings::keepCopyBeside(std::string_view bytes) {
-    const fs::path copy = freeNameBeside(path_, "unreadable");
-    if (const std::error_code error = replaceFile(copy, bytes)) {
+    const fs::path copy = nameBeside(path_, "unreadable", bytes);
+    std::error_code error;
+    // No easier for others to read than the file itself.
+    if (!fs::exists(copy, error)) error = replaceFile(copy, bytes, path_);
+    if (error) {
         leftAlone_ = true;
         logWarning("cannot keep {} as {}: {}; nothing will be saved", path_.string(),
                    copy.filename().string(), error.message());

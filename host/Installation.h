@@ -19,10 +19,15 @@ namespace host {
 }
 
 /// Cuts a stored name or date that is longer than the game takes, at a letter, and leaves out one that cannot
-/// stand on one line, so that it reads as the default. Each is logged.
+/// stand on one line or is no text, so that it reads as the default. Each is logged.
 inline void mendStoredCouple(engine::Settings& settings) {
     for (const char* key : {kGroomNameKey, kBrideNameKey, kDateKey}) {
         const std::string stored = settings.text(key);
+        // Reading it has named it.
+        if (settings.holdsOtherKind(key)) {
+            settings.leaveOut(key);
+            continue;
+        }
         const std::string kept = engine::firstLetters(stored, kMostLettersInName, kMostBytesInName);
         std::string fault = engine::faultOnOneLine(kept);
         if (kept.empty() && !stored.empty())

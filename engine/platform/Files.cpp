@@ -1,16 +1,19 @@
 #include "engine/platform/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <csignal>
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <limits>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Numbers.h"
+#include "engine/platform/Owned.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -23,9 +26,12 @@ std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
-std::error_code writeAndSync(const fs::path& path, std::string_view bytes) {
+// The permissions are set before the bytes are written. A file system without them keeps its own.
+std::error_code writeAndSync(const fs::path& path, std::string_view bytes,
+                             std::optional<fs::perms> permissions) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return lastError();
+    if (permissions) std::ignore = fchmod(fileno(file), static_cast<mode_t>(*permissions & fs::perms::mask));
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
                          std::fflush(file) == 0 && fsync(fileno(file)) == 0;
     const std::error_code error = written ? std::error_code() : lastError();
@@ -74,6 +80,22 @@ std::error_code refusalOf(const fs::path& path) {
     return error || replaceable ? error : std::make_error_code(std::errc::not_supported);
 }
 
+/// Those of the file that `path` leads to, if there is one.
+std::optional<fs::perms> permissionsOf(const fs::path& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    return fs::is_regular_file(status) ? std::optional(status.permissions()) : std::nullopt;
+}
+
+/// Opened without waiting, should a pipe have taken the file's place.
+Owned<std::FILE, std::fclose> openToRead(const fs::path& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) return nullptr;
+    Owned<std::FILE, std::fclose> file(fdopen(descriptor, "rb"));
+    if (!file) close(descriptor);
+    return file;
+}
+
 bool isFile(const fs::path& path) {
     std::error_code ignored;
     return fs::is_regular_file(path, ignored);
@@ -90,8 +112,8 @@ constexpr FileLimit kAnySize{std::numeric_limits<std::uintmax_t>::max(), "file"}
 
 }  // namespace
 
-std::string FileLimit::reason() const {
-    return fmt::format("it is larger than the {} MiB a {} may be", bytes / kMebibyte, kind);
+std::string FileLimit::reason(std::string_view be) const {
+    return fmt::format("it {} larger than the {} MiB a {} may be", be, bytes / kMebibyte, kind);
 }
 
 std::optional<std::string> readFile(const fs::path& path) {
@@ -103,29 +125,41 @@ std::optional<std::string> readFile(const fs::path& path, const FileLimit& limit
     return readFile(path, limit, ignored);
 }
 
-// The size comes first, so that a pipe or a device is never opened and waited on.
+// What the path names is looked at first, so that a pipe or a device is never opened and waited on. The size
+// is the opened file's, which may have been renamed into place since.
 std::optional<std::string> readFile(const fs::path& path, const FileLimit& limit, std::error_code& error) {
-    const auto size = fs::file_size(path, error);
+    std::ignore = fs::file_size(path, error);
     if (error) return std::nullopt;
+    errno = 0;
+    const Owned<std::FILE, std::fclose> file = openToRead(path);
+    struct stat status {};
+    if (!file || fstat(fileno(file.get()), &status) != 0) {
+        error = lastError();
+        return std::nullopt;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        error = std::make_error_code(std::errc::not_supported);
+        return std::nullopt;
+    }
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
     if (size > limit.bytes) {
         error = std::make_error_code(std::errc::file_too_large);
         return std::nullopt;
     }
     std::string bytes(size, '\0');
-    errno = 0;
-    std::ifstream file(path, std::ios::binary);
-    if (file.read(bytes.data(), static_cast<std::streamsize>(size))) return bytes;
-    error = errno != 0 ? lastError() : std::make_error_code(std::errc::io_error);
+    if (std::fread(bytes.data(), 1, size, file.get()) == size) return bytes;
+    error = std::ferror(file.get()) != 0 ? lastError() : std::make_error_code(std::errc::io_error);
     return std::nullopt;
 }
 
-std::error_code replaceFile(const fs::path& path, std::string_view bytes) {
+std::error_code replaceFile(const fs::path& path, std::string_view bytes, const fs::path& like) {
     std::error_code error;
     const fs::path target = followLinks(path, error);
     if (!error) error = refusalOf(target);
     if (error) return error;
     const fs::path temporary = temporaryOf(target, getpid());
-    error = writeAndSync(temporary, bytes);
+    const std::optional<fs::perms> kept = permissionsOf(target);
+    error = writeAndSync(temporary, bytes, kept || like.empty() ? kept : permissionsOf(like));
     if (!error) fs::rename(temporary, target, error);
     if (std::error_code ignored; error) fs::remove(temporary, ignored);
     return error;

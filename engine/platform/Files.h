@@ -18,8 +18,8 @@ struct FileLimit {
     /// As in "larger than the 64 MiB a picture may be".
     std::string_view kind;
 
-    /// Why a larger file is refused.
-    [[nodiscard]] std::string reason() const;
+    /// Why a larger file is refused, or, with "would be", one that would grow so large.
+    [[nodiscard]] std::string reason(std::string_view be = "is") const;
 };
 
 constexpr std::uintmax_t kMebibyte = 1 << 20;
@@ -43,8 +43,10 @@ constexpr FileLimit kMusicLimit{32 * kMebibyte, "music track"};
 
 /// Writes beside `path`, syncs and renames, so that a kill leaves the old file or the new one. Through a link
 /// the file it leads to is replaced, and the link stays. A pipe, a device or a folder is left as it is, with
-/// an error.
-[[nodiscard]] std::error_code replaceFile(const std::filesystem::path& path, std::string_view bytes);
+/// an error. The file keeps its permissions; a new one takes those of the file `like` leads to, if there is
+/// one, else those the umask leaves.
+[[nodiscard]] std::error_code replaceFile(const std::filesystem::path& path, std::string_view bytes,
+                                          const std::filesystem::path& like = {});
 /// Removes what a killed `replaceFile` of `path` left beside it. A write still going on in another game is
 /// left to finish.
 void removeLeftoverWrites(const std::filesystem::path& path);

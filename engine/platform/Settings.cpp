@@ -1,7 +1,5 @@
 #include "engine/platform/Settings.h"
 
-#include <glib.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -13,19 +11,13 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Numbers.h"
+#include "engine/platform/ObjectScanner.h"
+#include "engine/platform/ValidUtf8.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 using nlohmann::json;
 namespace {
-
-constexpr std::string_view kSpace = " \t\n\r";
-constexpr std::string_view kEndOfWord = ",}] \t\n\r";
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-/// "\u" and four hexadecimal digits.
-constexpr std::string_view kEscapePrefix = "\\u";
-constexpr std::size_t kEscapeDigits = 4;
-constexpr std::size_t kEscapeLength = kEscapePrefix.size() + kEscapeDigits;
 
 template <typename T>
 T clampedTo(double value) {
@@ -42,150 +34,27 @@ std::string dumped(const json& value) {
     return value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-[[nodiscard]] bool isValidUtf8(std::string_view bytes) {
-    return g_utf8_validate_len(bytes.data(), bytes.size(), nullptr);
-}
-
-/// `text` with each byte that is not part of valid UTF-8 replaced, so that it can be shown.
-std::string withBrokenUtf8Replaced(std::string_view text) {
-    std::string replaced;
-    for (;;) {
-        const char* validEnd = nullptr;
-        g_utf8_validate_len(text.data(), text.size(), &validEnd);
-        replaced.append(text.data(), validEnd);
-        text.remove_prefix(static_cast<std::size_t>(validEnd - text.data()));
-        if (text.empty()) return replaced;
-        replaced.append("\uFFFD");
-        text.remove_prefix(1);
-    }
-}
-
-/// `path` with `kind` added to its name, numbered from 2 where that name is taken.
-fs::path freeNameBeside(const fs::path& path, std::string_view kind) {
+/// `path` with `kind` added to its name, numbered from 2 where that name is taken, unless it holds `kept`.
+fs::path nameBeside(const fs::path& path, std::string_view kind,
+                    std::optional<std::string_view> kept = std::nullopt) {
     std::error_code error;
     fs::path name = fmt::format("{}.{}", path.string(), kind);
-    for (int copy = 2; fs::exists(name, error); ++copy)
+    for (int copy = 2; fs::exists(name, error) && !(kept && readFile(name, kSettingsLimit) == *kept); ++copy)
         name = fmt::format("{}.{}-{}", path.string(), kind, copy);
     return name;
 }
 
-/// One member of the stored object, as its bytes stand in the file.
-struct Member {
-    std::string_view key;  ///< With its quotes.
-    std::string_view value;
-    bool halfSurrogatePair = false;  ///< An escape of one, in the key or anywhere in the value.
-};
-
-enum class Half { kNone, kHigh, kLow };
-
-/// Which half of a surrogate pair the escape at the front of `text` stands for, if any.
-Half halfAtFront(std::string_view text) {
-    if (!text.starts_with(kEscapePrefix) || text.size() < kEscapeLength) return Half::kNone;
-    const unsigned code =
-        parseNumber<unsigned>(text.substr(kEscapePrefix.size(), kEscapeDigits), 16).value_or(0);
-    if (code >= 0xD800 && code <= 0xDBFF) return Half::kHigh;
-    return code >= 0xDC00 && code <= 0xDFFF ? Half::kLow : Half::kNone;
+std::string readsAsDefault(const std::string& key, std::string_view why) {
+    return fmt::format("{} {}; it reads as the default", key, why);
 }
-
-/// Splits the object that the whole of a file holds into its members, and notes which hold half a surrogate
-/// pair, which no reader can turn into a text. The grammar within each key and value is left to the parser.
-class ObjectScanner {
-public:
-    explicit ObjectScanner(std::string_view bytes) : rest_(bytes) {
-        if (rest_.starts_with(kByteOrderMark)) rest_.remove_prefix(kByteOrderMark.size());
-    }
-
-    /// Nothing when the bytes are not one object.
-    [[nodiscard]] std::optional<std::vector<Member>> members() {
-        if (!take('{')) return std::nullopt;
-        std::vector<Member> members;
-        if (!take('}')) {
-            do {
-                halfSurrogatePair_ = false;
-                skipSpace();
-                const std::optional<std::string_view> key = string();
-                if (!key || !take(':')) return std::nullopt;
-                skipSpace();
-                const std::optional<std::string_view> value = this->value();
-                if (!value) return std::nullopt;
-                members.push_back({*key, *value, halfSurrogatePair_});
-            } while (take(','));
-            if (!take('}')) return std::nullopt;
-        }
-        skipSpace();
-        return rest_.empty() ? std::optional(std::move(members)) : std::nullopt;
-    }
-
-private:
-    void skipSpace() { rest_.remove_prefix(std::min(rest_.find_first_not_of(kSpace), rest_.size())); }
-
-    [[nodiscard]] bool take(char wanted) {
-        skipSpace();
-        if (!rest_.starts_with(wanted)) return false;
-        rest_.remove_prefix(1);
-        return true;
-    }
-
-    [[nodiscard]] std::optional<std::string_view> value() {
-        const std::string_view start = rest_;
-        if (!skipValue()) return std::nullopt;
-        return start.substr(0, start.size() - rest_.size());
-    }
-
-    [[nodiscard]] bool skipValue() {
-        if (rest_.starts_with('"')) return string().has_value();
-        if (rest_.starts_with('{') || rest_.starts_with('[')) return nested();
-        return word();
-    }
-
-    /// A text with its quotes.
-    [[nodiscard]] std::optional<std::string_view> string() {
-        if (!rest_.starts_with('"')) return std::nullopt;
-        bool afterHigh = false;
-        for (std::size_t at = 1; at < rest_.size();) {
-            // A high half stands only right before a low one.
-            const Half half = halfAtFront(rest_.substr(at));
-            if (afterHigh != (half == Half::kLow)) halfSurrogatePair_ = true;
-            afterHigh = half == Half::kHigh;
-            if (rest_[at] == '"') {
-                const std::string_view text = rest_.substr(0, at + 1);
-                rest_.remove_prefix(at + 1);
-                return text;
-            }
-            at += half != Half::kNone ? kEscapeLength : rest_[at] == '\\' ? 2 : 1;
-        }
-        return std::nullopt;
-    }
-
-    /// An array or an object, up to the bracket that closes it; the parser checks that the brackets match.
-    [[nodiscard]] bool nested() {
-        int depth = 0;
-        do {
-            if (rest_.empty()) return false;
-            if (rest_.starts_with('"')) {
-                if (!string()) return false;
-                continue;
-            }
-            if (rest_.front() == '{' || rest_.front() == '[') ++depth;
-            if (rest_.front() == '}' || rest_.front() == ']') --depth;
-            rest_.remove_prefix(1);
-        } while (depth > 0);
-        return true;
-    }
-
-    /// A number, true, false or null, up to what ends it.
-    [[nodiscard]] bool word() {
-        const std::size_t end = std::min(rest_.find_first_of(kEndOfWord), rest_.size());
-        rest_.remove_prefix(end);
-        return end > 0;
-    }
-
-    std::string_view rest_;
-    bool halfSurrogatePair_ = false;
-};
 
 std::string_view withoutQuotes(std::string_view text) {
     return text.substr(1, text.size() - 2);
+}
+
+/// A raw NUL stands in no JSON text, yet it is left out with its member alone, as a broken byte is.
+bool isReadable(std::string_view bytes) {
+    return isValidUtf8(bytes) && bytes.find('\0') == std::string_view::npos;
 }
 
 /// A member as the game reads it.
@@ -197,7 +66,7 @@ struct Reading {
 
 /// Throws `json::parse_error` where the member breaks the grammar.
 Reading read(const Member& member) {
-    if (!isValidUtf8(member.key) || !isValidUtf8(member.value))
+    if (!isReadable(member.key) || !isReadable(member.value))
         return {withBrokenUtf8Replaced(withoutQuotes(member.key)), {}, "is not valid UTF-8"};
     if (member.halfSurrogatePair)
         return {std::string(withoutQuotes(member.key)), {}, "holds half a surrogate pair"};
@@ -239,6 +108,11 @@ void Settings::leaveOut(const std::string& key) {
     if (found == values_.end()) return;
     if (found->second.asRead && asRead_) keepCopyBeside(*std::exchange(asRead_, std::nullopt));
     values_.erase(found);
+}
+
+bool Settings::holdsOtherKind(const std::string& key) const {
+    const auto found = values_.find(key);
+    return found != values_.end() && std::holds_alternative<OtherKind>(found->second.value);
 }
 
 void Settings::set(const std::string& key, Value value, std::string_view written) {
@@ -294,10 +168,14 @@ void Settings::flush() {
         document += stored.member;
     }
     document += values_.empty() ? "}\n" : "\n}\n";
-    const auto error = replaceFile(path_, document);
-    if (error && !std::exchange(failureReported_, true)) {
-        logWarning("cannot write {}: {}; progress will not be saved", path_.string(), error.message());
-    }
+    // Read again, it would be refused, and every later launch would play with the defaults.
+    if (document.size() > kSettingsLimit.bytes) return reportWriteFailure(kSettingsLimit.reason("would be"));
+    if (const auto error = replaceFile(path_, document)) reportWriteFailure(error.message());
+}
+
+void Settings::reportWriteFailure(std::string_view why) {
+    if (std::exchange(failureReported_, true)) return;
+    logWarning("cannot write {}: {}; progress will not be saved", path_.string(), why);
 }
 
 void Settings::load() {
@@ -307,14 +185,16 @@ void Settings::load() {
     const std::optional<std::vector<Member>> members = ObjectScanner(*bytes).members();
     if (!members) return keepDamagedFileAside();
     std::map<std::string, Stored> values;
-    std::vector<Reading> leftOut;
+    std::vector<std::string> leftOut;  // Why, for each value that is not written back as it stands.
     try {
         for (const Member& member : *members) {
             Reading reading = read(member);
             if (!reading.value) {
-                leftOut.push_back(std::move(reading));
+                leftOut.push_back(readsAsDefault(reading.key, reading.unreadable));
                 continue;
             }
+            if (values.contains(reading.key))
+                leftOut.push_back(fmt::format("{} is given twice; the later value is used", reading.key));
             values[reading.key] = {std::move(*reading.value), fmt::format("{}: {}", member.key, member.value),
                                    true};
         }
@@ -322,7 +202,7 @@ void Settings::load() {
         return keepDamagedFileAside();
     }
     values_ = std::move(values);
-    for (const Reading& reading : leftOut) warnReadsAsDefault(reading.key, reading.unreadable);
+    for (const std::string& why : leftOut) logWarning("{}: {}", path_.string(), why);
     if (leftOut.empty()) {
         asRead_ = bytes;
     } else {
@@ -339,21 +219,25 @@ void Settings::leaveUnreadableFileAlone(const std::error_code& error) {
 }
 
 void Settings::warnReadsAsDefault(const std::string& key, std::string_view why) const {
-    logWarning("{}: {} {}; it reads as the default", path_.string(), key, why);
+    logWarning("{}: {}", path_.string(), readsAsDefault(key, why));
 }
 
 void Settings::keepDamagedFileAside() const {
-    const fs::path aside = freeNameBeside(path_, "damaged");
+    const fs::path aside = nameBeside(path_, "damaged");
     std::error_code error;
     fs::rename(path_, aside, error);
     logWarning("{} is damaged{}; starting with the defaults", path_.string(),
                error ? "" : " and was kept as " + aside.filename().string());
 }
 
-// What is left out may be a name that a hand can mend, so the file is written over only once it is kept.
+// What is left out may be a name that a hand can mend, so the file is written over only once it is kept. A
+// file that cannot be replaced meets the same fault at every launch, and is kept once.
 void Settings::keepCopyBeside(std::string_view bytes) {
-    const fs::path copy = freeNameBeside(path_, "unreadable");
-    if (const std::error_code error = replaceFile(copy, bytes)) {
+    const fs::path copy = nameBeside(path_, "unreadable", bytes);
+    std::error_code error;
+    // No easier for others to read than the file itself.
+    if (!fs::exists(copy, error)) error = replaceFile(copy, bytes, path_);
+    if (error) {
         leftAlone_ = true;
         logWarning("cannot keep {} as {}: {}; nothing will be saved", path_.string(),
                    copy.filename().string(), error.message());

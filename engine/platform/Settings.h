@@ -19,13 +19,16 @@ public:
     /// Loads "settings.json" from `directory`, and removes what killed writes left. A file that cannot be
     /// parsed is kept aside and the settings start empty; one that cannot be read is left alone and never
     /// written. A value that cannot be read (broken UTF-8, half a surrogate pair, a number out of range) is
-    /// left out alone, and the file as it was is kept beside it, or never written if it cannot be. Each of
-    /// these is logged.
+    /// left out alone, and so is the earlier of a key given twice; the file as it was is then kept beside it,
+    /// once, or never written if it cannot be. Each of these is logged.
     explicit Settings(const std::filesystem::path& directory);
 
     [[nodiscard]] int integer(const std::string& key) const;
     [[nodiscard]] float real(const std::string& key) const;
     [[nodiscard]] std::string text(const std::string& key) const;
+
+    /// Whether the stored value is a boolean, null, array or object, which reads as 0 or "".
+    [[nodiscard]] bool holdsOtherKind(const std::string& key) const;
 
     void setInteger(const std::string& key, int value);
     void setReal(const std::string& key, float value);
@@ -34,7 +37,8 @@ public:
     /// kept beside it first, or never written over if it cannot be.
     void leaveOut(const std::string& key);
 
-    /// Stores the values. The first failure is logged; the values stay in memory either way.
+    /// Stores the values. The first failure is logged; the values stay in memory either way. Values that
+    /// would make the file too large to read again are not stored.
     void flush();
 
     /// A stored boolean, null, array or object, by the name of its kind.
@@ -54,6 +58,7 @@ private:
     [[nodiscard]] double number(const std::string& key) const;
     void sayOtherKind(const std::string& key, const OtherKind& kind) const;
     void load();
+    void reportWriteFailure(std::string_view why);
     void leaveUnreadableFileAlone(const std::error_code& error);
     void warnReadsAsDefault(const std::string& key, std::string_view why) const;
     void keepDamagedFileAside() const;

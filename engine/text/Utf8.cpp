@@ -7,8 +7,6 @@
 #include <iterator>
 #include <vector>
 
-#include "engine/platform/Owned.h"
-
 namespace engine {
 namespace {
 
@@ -65,21 +63,10 @@ std::vector<std::size_t> letterEnds(std::string_view text) {
 }
 
 std::string madeValid(std::string_view text) {
-    if (isValidUtf8(text)) return std::string(text);
-    const Owned<char, g_free> valid(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
-    return valid.get();
+    return isValidUtf8(text) ? std::string(text) : withBrokenUtf8Replaced(text);
 }
 
 }  // namespace
-
-bool isValidUtf8(std::string_view text) {
-    // glib stops at a NUL, which is as valid as any other character.
-    for (const char* end = nullptr; !g_utf8_validate_len(text.data(), text.size(), &end);) {
-        if (*end != '\0') return false;
-        text.remove_prefix(static_cast<std::size_t>(end - text.data()) + 1);
-    }
-    return true;
-}
 
 std::size_t countLetters(std::string_view text) {
     return letterEnds(madeValid(text)).size();

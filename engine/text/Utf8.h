@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+#include "engine/platform/ValidUtf8.h"
 
-[[nodiscard]] bool isValidUtf8(std::string_view text);
+namespace engine {
 
 /// Letters as a reader counts them: a base with its marks, or an emoji with its joiners, is one.
 /// Invalid UTF-8 counts as replacement marks.

@@ -218,6 +218,28 @@ TEST(SavedPictures, ReplaceOnlyFilesAndLeaveTheLinksToThem) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 8) << "a temporary file is left";
 }
 
+// The shared picture may have been made private, or shown to the others of a group.
+TEST(SavedPictures, KeepThePermissionsOfTheFileTheyReplace) {
+    namespace fs = std::filesystem;
+    const playtest::TemporaryDirectory folder;
+    const auto at = [&folder](const char* name) { return folder.path() / name; };
+    constexpr fs::perms kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    constexpr fs::perms kGroupToo = kOwnerOnly | fs::perms::group_read;
+    for (const auto& [name, permissions] : {std::pair{"private.png", kOwnerOnly}, {"shown.png", kGroupToo}}) {
+        std::ofstream(at(name)) << "old";
+        fs::permissions(at(name), permissions);
+    }
+    fs::create_symlink("shown.png", at("to-shown"));
+    const mode_t umaskMode = umask(0);
+    umask(umaskMode);
+
+    const Image picture(2, 2, Color{255, 0, 0});
+    for (const char* name : {"private.png", "to-shown", "new.png"}) EXPECT_EQ(picture.writePng(at(name)), "");
+    EXPECT_EQ(fs::status(at("private.png")).permissions(), kOwnerOnly);
+    EXPECT_EQ(fs::status(at("shown.png")).permissions(), kGroupToo);
+    EXPECT_EQ(fs::status(at("new.png")).permissions(), fs::perms(0666 & ~umaskMode));
+}
+
 TEST(PictureSets, TheNearerInProportionSuitsTheView) {
     const std::pair<float, float> cases[] = {{0.5f, 1}, {1, 1}, {1.4f, 1}, {1.45f, 2}, {2, 2}, {3, 2}};
     for (const auto& [density, scale] : cases) EXPECT_EQ(TextureCache::scaleFor(density), scale) << density;

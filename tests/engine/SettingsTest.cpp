@@ -6,11 +6,13 @@
 
 #include <fmt/ranges.h>
 
+#include <atomic>
 #include <thread>
 
 #include "tests/engine/EngineTest.h"
 
 using namespace engine;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -116,6 +118,7 @@ TEST_F(StoredSettings, AValueThatCannotBeReadIsDroppedAloneAndTheFileKeptBeside)
     const std::pair<std::string, std::string> cases[] = {
         {"\"BrideName\": \"Mee\xffra\"", "BrideName is not valid UTF-8"},
         {"\"Mee\xffra\": \"x\"", "Mee\uFFFDra is not valid UTF-8"},
+        {std::string("\"BrideName\": \"Mee\0ra\"", 21), "BrideName is not valid UTF-8"},
         {R"("BrideName": "\ud83d Raj")", "BrideName holds half a surrogate pair"},
         {R"("GroomName": ["Raj \udc00"])", "GroomName holds half a surrogate pair"},
         {R"("AdScaleRatio": 1e400)", "AdScaleRatio is out of range"},
@@ -182,6 +185,74 @@ TEST_F(StoredSettings, AFileWhoseUnreadableValueCannotBeKeptIsNeverWrittenOver) 
     EXPECT_THAT(log, ElementsAre(HasSubstr("half a surrogate pair"), HasSubstr("nothing will be saved")));
 }
 
+// Launch after launch, the same file meets the same fault.
+TEST_F(StoredSettings, AFileThatCannotBeReplacedIsKeptInOneCopy) {
+    const std::string bytes = R"({"LevelComplet": 5, "BrideName": "\ud83d Raj"})";
+    std::ofstream(directory.path() / "settings.json") << bytes;
+    std::filesystem::create_directories(directory.path() / fmt::format("settings.json.{}.tmp", getpid()) /
+                                        "full");
+    for (int launch = 0; launch < 3; ++launch) {
+        Settings settings(directory.path());
+        settings.setInteger("LevelComplet", 6);
+        settings.flush();
+        EXPECT_THAT(std::exchange(log, {}),
+                    ElementsAre(HasSubstr("half a surrogate pair"),
+                                HasSubstr("kept as settings.json.unreadable"), HasSubstr("cannot write")));
+    }
+    EXPECT_EQ(readFile(directory.path() / "settings.json"), bytes);
+    EXPECT_EQ(readFile(directory.path() / "settings.json.unreadable"), bytes);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), 3);
+}
+
+// Both may be a name that a hand mended in one place and not in the other.
+TEST_F(StoredSettings, AKeyGivenTwiceKeepsTheLaterValueAndTheFileBeside) {
+    const std::string bytes =
+        R"({"LevelComplet": 5, "BrideName": "Sita", "Date": "1 May", "Bride\u004eame": 7})";
+    std::ofstream(directory.path() / "settings.json") << bytes;
+    Settings settings(directory.path());
+    EXPECT_EQ(settings.text("BrideName"), "7");
+    EXPECT_EQ(settings.text("Date"), "1 May");
+    EXPECT_THAT(log, ElementsAre(HasSubstr("BrideName is given twice"),
+                                 HasSubstr("kept as settings.json.unreadable")));
+    settings.flush();
+
+    EXPECT_EQ(readFile(directory.path() / "settings.json.unreadable"), bytes);
+    const Settings again(directory.path());
+    EXPECT_EQ(again.integer("BrideName"), 7);
+    EXPECT_EQ(again.integer("LevelComplet"), 5);
+    EXPECT_EQ(log.size(), 2);
+}
+
+// The writer spaces the members out, so a file just under the limit grows past it with a few letters more.
+TEST_F(StoredSettings, ASaveThatTheReaderWouldRefuseLeavesTheFileAsItWas) {
+    const std::string bytes =
+        R"({"LevelComplet":5,"notes":")" + std::string(kSettingsLimit.bytes - 40, 'a') + R"("})";
+    ASSERT_LE(bytes.size(), kSettingsLimit.bytes);
+    std::ofstream(directory.path() / "settings.json") << bytes;
+    Settings settings(directory.path());
+    settings.setText("BrideName", "Meera");
+    settings.flush();
+    settings.flush();
+    EXPECT_EQ(settings.text("BrideName"), "Meera");
+    EXPECT_TRUE(readFile(directory.path() / "settings.json") == bytes) << "it was written over";
+    EXPECT_EQ(Settings(directory.path()).integer("LevelComplet"), 5);
+    EXPECT_THAT(log,
+                ElementsAre(AllOf(HasSubstr("cannot write"), HasSubstr("would be larger than the 1 MiB"))));
+}
+
+TEST_F(StoredSettings, AFileKeepsItsPermissions) {
+    const std::filesystem::path file = directory.path() / "settings.json";
+    std::ofstream(file) << R"({"LevelComplet": 5, "BrideName": "\ud83d Raj"})";
+    constexpr auto kOwnerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    std::filesystem::permissions(file, kOwnerOnly);
+    Settings settings(directory.path());
+    settings.setInteger("LevelComplet", 6);
+    settings.flush();
+    EXPECT_EQ(Settings(directory.path()).integer("LevelComplet"), 6);
+    for (const char* name : {"settings.json", "settings.json.unreadable"})
+        EXPECT_EQ(std::filesystem::status(directory.path() / name).permissions(), kOwnerOnly) << name;
+}
+
 TEST_F(StoredSettings, AFileThatCannotBeReadIsLeftAlone) {
     std::filesystem::create_directory(directory.path() / "settings.json");
     Settings settings(directory.path());
@@ -240,6 +311,31 @@ TEST_F(StoredSettings, AKillLeavesTheOldValuesOrTheNew) {
         ASSERT_EQ(left.text("long"),
                   std::string(100'000, static_cast<char>('a' + left.integer("count") % 26)));
     }
+}
+
+// A file renamed into place is read as it is, never with the size of the one it replaced.
+TEST(StoredFiles, AreReadWholeWhileOthersAreRenamedOverThem) {
+    const playtest::TemporaryDirectory directory;
+    const std::filesystem::path file = directory.path() / "settings.json";
+    const std::string versions[] = {R"({"LevelComplet": 1})",
+                                    std::string(4096, ' ') + R"({"LevelComplet": 2})"};
+    std::ofstream(file) << versions[0];
+    std::atomic<bool> reading = true;
+    std::thread writer([&] {
+        for (int round = 0; reading; ++round) {
+            const std::filesystem::path next = directory.path() / "next";
+            std::ofstream(next) << versions[round % 2];
+            std::filesystem::rename(next, file);
+        }
+    });
+    int mismatches = 0;
+    for (int read = 0; read < 20'000; ++read) {
+        const std::optional<std::string> bytes = readFile(file, kSettingsLimit);
+        mismatches += bytes != versions[0] && bytes != versions[1];
+    }
+    reading = false;
+    writer.join();
+    EXPECT_EQ(mismatches, 0);
 }
 
 }  // namespace

@@ -70,6 +70,24 @@ TEST(Names, AStoredNameOrDateThatBreaksOrHidesALineOrShowsNothingReadsAsTheDefau
     EXPECT_EQ(std::ranges::count(process.errors(), '\n'), 4) << process.errors();
 }
 
+TEST(Names, AStoredNameOrDateThatIsNoTextReadsAsTheDefaultAndTheFileIsKept) {
+    const std::string stored = R"({"GroomName": ["Raj"], "BrideName": {"first": "Sita"}, "Date": null})";
+    Process process(
+        fmt::format(R"(printf '%s' '{}' >settings.json; )"
+                    R"(printf 'level 13\nnodes\nlevel 3\nwait 1.5\nnodes\n' | playtest --data-dir . - && )"
+                    R"(cat settings.json.unreadable)",
+                    stored));
+    EXPECT_EQ(process.finish(), 0) << process.errors();
+    EXPECT_THAT(process.output(), HasSubstr(R"("name":"Arjun")"));
+    EXPECT_THAT(process.output(), HasSubstr(R"("name":"Meera")"));
+    EXPECT_THAT(process.output(), HasSubstr(R"("name":"Save the date 14 Feb")"));
+    EXPECT_THAT(process.errors(), HasSubstr("GroomName holds an array"));
+    EXPECT_THAT(process.errors(), HasSubstr("BrideName holds an object"));
+    EXPECT_THAT(process.errors(), HasSubstr("Date holds a null"));
+    EXPECT_THAT(process.output(), HasSubstr(stored));
+    EXPECT_EQ(std::ranges::count(process.errors(), '\n'), 4) << process.errors();
+}
+
 // A NUL is a letter like any other: past the thirtieth it is cut off, and before it the name is left out.
 TEST(Names, AStoredNameIsCountedPastANul) {
     Process process(fmt::format(

@@ -112,6 +112,7 @@ TEST_P(OversizedFile, IsNamedOnceAndThePackagedOneOrTheDefaultsStandIn) {
         useIt(game, level);
         EXPECT_THAT(game.takeLog(), Contains(AllOf(HasSubstr(file), HasSubstr(limit.reason()))).Times(1));
         EXPECT_THAT(game.errors(), Each(HasSubstr("larger than")));
+        EXPECT_EQ(std::filesystem::file_size(data.path() / file), size) << "it was written over";
     }
 }
 

@@ -24,7 +24,7 @@ private:
     void onTouchCancelled(engine::Touch* touch, engine::Event*) override;
 
     void togglePanel();
-    void turnPanelPage(PanelPages::Turn turn);
+    void turnPanelPage(const engine::Touch& touch, PanelPages::Turn turn);
     void Next_Tap() { openPanelPage(PanelPages::kRightWing); }
     void Prev_Tap() { openPanelPage(PanelPages::kLeftWing); }
     void openPanelPage(float entranceX);

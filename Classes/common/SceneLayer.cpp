@@ -35,9 +35,14 @@ void SceneLayer::listenForInput() {
             if (holds(*touch)) letGo();
         };
     };
+    // While touch is off the holding finger's lift puts down what it holds, and taps nothing.
+    const auto lifting = [this, ended = ending(&SceneLayer::onTouchEnded),
+                          cancelled = ending(&SceneLayer::onTouchCancelled)](Touch* touch, Event* event) {
+        (touchIsOn ? ended : cancelled)(touch, event);
+    };
     touchListener = setTouchListener({.began = beginning(&SceneLayer::onTouchBegan),
                                       .moved = following(&SceneLayer::onTouchMoved),
-                                      .ended = ending(&SceneLayer::onTouchEnded),
+                                      .ended = lifting,
                                       .cancelled = ending(&SceneLayer::onTouchCancelled)});
     setKeyListener({std::bind_front(&SceneLayer::onKeyReleased, this)});
 }

@@ -332,4 +332,52 @@ INSTANTIATE_TEST_SUITE_P(InEveryScene, AnotherFingerTaps,
                                     (tall ? "Tall" : "Tablet");
                          });
 
+/// Another finger's tap turns touch off for a while, and the holding finger then lifts on something to tap.
+struct LiftWhileTouchIsOff {
+    const char* name;
+    const Carrying* held;
+    std::function<Vec2(Player&)> tapped;
+    std::function<Vec2(Player&)> liftedOn;
+    std::function<bool(Player&)> isUntapped;  ///< Whether what it was lifted on did nothing.
+    std::function<bool(Player&)> isPutDown;
+};
+
+void PrintTo(const LiftWhileTouchIsOff& lift, std::ostream* out) {
+    *out << lift.name;
+}
+
+// clang-format off
+const LiftWhileTouchIsOff kLiftsWhileTouchIsOff[] = {
+    {"DressupThumbnail", &carrying("Dressup"), [](Player& game) { return at(game, "dressup_latkan_Thumb2.png"); },
+     [](Player& game) { return at(game, "dressup_latkan_Thumb3.png"); }, [](Player&) { return Latanan_No == 2; },
+     [](Player& game) { return isStoredWhereDropped(game, "dressup_latkan2.png"); }},
+    {"MakeupToggle", &carrying("Makeup"), [](Player& game) { return at(game, "Next.png"); },
+     [](Player& game) { return at(game, "Mackup_PanleDown.png"); },
+     [](Player& game) { return game.sees("Mackup_PanleDown.png"); },
+     [](Player& game) { return !game.sees("Panel_blushBrush.png"); }},
+};
+// clang-format on
+
+class HoldingWhileTouchIsOff : public testing::WithParamInterface<LiftWhileTouchIsOff>, public CarryingTest {
+protected:
+    HoldingWhileTouchIsOff() : CarryingTest(*GetParam().held, Screen::Tablet) {}
+};
+
+TEST_P(HoldingWhileTouchIsOff, TheLiftPutsItDownAndTapsNothing) {
+    begin();
+    take();
+    game.down(1, GetParam().tapped(game));
+    game.up(1);
+    carryTo(GetParam().liftedOn(game));
+    game.up(0);
+    game.wait(1);
+    EXPECT_TRUE(GetParam().isUntapped(game)) << "the lift tapped";
+    EXPECT_TRUE(GetParam().isPutDown(game)) << "the lift left it in hand";
+}
+
+INSTANTIATE_TEST_SUITE_P(InEveryScene, HoldingWhileTouchIsOff, testing::ValuesIn(kLiftsWhileTouchIsOff),
+                         [](const testing::TestParamInfo<LiftWhileTouchIsOff>& info) {
+                             return info.param.name;
+                         });
+
 }  // namespace

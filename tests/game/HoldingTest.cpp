@@ -242,6 +242,21 @@ const Carrying kPen{
     "Pen",      3,          choosePen,  "invitation_Car1.png",
     kPenCursor, {300, 600}, {650, 950}, [](Player& game, Vec2) { return !showsPenCursor(game); }};
 
+void openEyeCarePage(Player& game) {
+    game.wait(0.5);
+    for (int turn = 0; turn < 4; ++turn) game.tap("Next.png", 0.6);
+}
+
+// Carried clear of the eyes, where it would settle.
+const Carrying kEyePad{"EyePad",
+                       4,
+                       openEyeCarePage,
+                       "Spa_panel_Left_eye.png",
+                       "Spa_Left_eyeUse.png",
+                       {600, 300},
+                       {700, 900},
+                       [](Player& game, Vec2) { return showsNone(game, "Spa_Left_eyeUse.png"); }};
+
 /// A latkan the finger had changed for another is stored where it was dropped.
 bool isStoredWhereDropped(Player& game, const char* picture) {
     const Vec2 dropped = placeOf(game, picture);
@@ -272,6 +287,8 @@ void PrintTo(const OtherTap& tap, std::ostream* out) {
 const OtherTap kOtherTaps[] = {
     {"SpaNext", &carrying("Spa"), [](Player& game) { return at(game, "Next.png"); },
      [](Player& game) { return game.sees("Spa_Panel_Mask1.png"); }},
+    {"SpaEyePadNext", &kEyePad, [](Player& game) { return at(game, "Next.png"); },
+     [](Player& game) { return game.sees("Spa_SteamerThumb.png"); }},
     {"MakeupNext", &carrying("Makeup"), [](Player& game) { return at(game, "Next.png"); },
      [](Player& game) { return game.sees("Panel_Tikka.png"); }, nullptr,
      [](Player& game, Vec2) { return !game.sees("Panel_blushBrush.png"); }},

@@ -251,6 +251,7 @@ void Mackup::armTool(const Tool& tool) {
     Sprite* inPanel = panelLayer->*tool.inPanel;
     sparkle(this, nearBottom(inPanel->position()));
     inPanel->setTag(Armed);
+    if (&tool == toolInHand) colourInHand = selectedItem();
     if (inPanel->isIdle() && &tool != toolInHand) {
         inPanel->runAction(repeatForever(scaleTo(kPulseStep, 1, kAttentionStretch), scaleTo(kPulseStep, 1)));
     }
@@ -284,6 +285,7 @@ void Mackup::pickUpTool(Vec2 panelTouchPoint) {
         if (inPanel->tag() != Armed || !inPanel->contains(panelTouchPoint)) continue;
         playTap();
         toolInHand = &tool;
+        colourInHand = selectedItem();
         toolContact->setScale(tool.contactScale);
         inPanel->stopAllActions();
         inPanel->setScaleY(0);
@@ -302,7 +304,7 @@ void Mackup::paint(const Stroke& stroke) {
     Sprite* target = bride->worn(toolInHand->category);
     if (target->tag() == Touched || !toolContact->overlaps(*target)) return;
     target->setTag(Touched);
-    bride->Photo_Inti(toolInHand->category, selectedItem());
+    bride->Photo_Inti(toolInHand->category, colourInHand);
 }
 
 void Mackup::releaseTool() {

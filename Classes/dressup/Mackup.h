@@ -62,4 +62,6 @@ private:
     engine::Sprite* lipstickTool = nullptr;
     engine::Sprite* toolContact = nullptr;  ///< The part of the held tool that touches the face.
     const Tool* toolInHand = nullptr;
+    /// The colour of its own category that it was last armed with: another finger may choose other items.
+    int colourInHand = 0;
 };

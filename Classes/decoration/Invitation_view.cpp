@@ -145,6 +145,7 @@ void Invitation_view::choosePenUnderTouch() {
     LevelComplet();
 
     dropPen();
+    penLeavesWithFinger = false;  // The finger that draws takes up the pen chosen now.
     touchMode = TouchMode::Pen;
     selectedTag = chosen->tag();
     playTap();
@@ -174,7 +175,7 @@ void Invitation_view::putPenAway() {
 }
 
 void Invitation_view::usePen(const Stroke& stroke) {
-    if (selectedItem() == InvitationPen::kEraser) {
+    if (pen.isEraserChosen()) {
         pen.erase(stroke);
     } else {
         pen.draw(stroke, invitation.card->boundingBox());

@@ -142,8 +142,8 @@ void Spa::Reset() {
     washing.reset();
     skinCare.reset();
     panel.soapThumb->setTag(0);
-    if (tools.inHand() != None)
-        return;  // The held tool keeps its contact, and the eyes stay as it left them.
+    // A tool that another finger holds keeps its contact, and the eyes stay as it left them.
+    if (tools.inHand() != None) return;
     tools.toolContact->setScale(1);
     EyeBlink();
 }

@@ -238,9 +238,10 @@ bool isPenPutAway(Player& game) {
 }
 
 // Any touch on the card draws with the chosen pen, for as long as the finger stays down.
-const Carrying kPen{
-    "Pen",      3,          choosePen,  "invitation_Car1.png",
-    kPenCursor, {300, 600}, {650, 950}, [](Player& game, Vec2) { return !showsPenCursor(game); }};
+// clang-format off
+const Carrying kPen{"Pen", 3, choosePen, "invitation_Car1.png", kPenCursor, {300, 600}, {650, 950},
+                    [](Player& game, Vec2) { return !showsPenCursor(game); }};
+// clang-format on
 
 void openEyeCarePage(Player& game) {
     game.wait(0.5);
@@ -248,14 +249,10 @@ void openEyeCarePage(Player& game) {
 }
 
 // Carried clear of the eyes, where it would settle.
-const Carrying kEyePad{"EyePad",
-                       4,
-                       openEyeCarePage,
-                       "Spa_panel_Left_eye.png",
-                       "Spa_Left_eyeUse.png",
-                       {600, 300},
-                       {700, 900},
-                       [](Player& game, Vec2) { return showsNone(game, "Spa_Left_eyeUse.png"); }};
+// clang-format off
+const Carrying kEyePad{"EyePad", 4, openEyeCarePage, "Spa_panel_Left_eye.png", "Spa_Left_eyeUse.png", {600, 300},
+                       {700, 900}, [](Player& game, Vec2) { return showsNone(game, "Spa_Left_eyeUse.png"); }};
+// clang-format on
 
 /// A latkan the finger had changed for another is stored where it was dropped.
 bool isStoredWhereDropped(Player& game, const char* picture) {

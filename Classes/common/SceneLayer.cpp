@@ -17,27 +17,34 @@ void SceneLayer::listenForInput() {
             return (this->*handler)(touch, event);
         };
     };
-    // What a scene still holds when its finger has gone stays where it was put, for any finger to take.
-    const auto ending = [this, converting](auto handler) {
+    // A touch refused here goes on to the layers beneath.
+    const auto beginning = [this, converting](auto handler) {
         return [this, handler = converting(handler)](Touch* touch, Event* event) {
+            return touchIsOn && handler(touch, event);
+        };
+    };
+    const auto following = [this, converting](auto handler) {
+        return [this, handler = converting(handler)](Touch* touch, Event* event) {
+            if (hears(*touch)) handler(touch, event);
+        };
+    };
+    // What a scene still holds when its finger has gone stays where it was put, for any finger to take.
+    const auto ending = [this, following](auto handler) {
+        return [this, handler = following(handler)](Touch* touch, Event* event) {
             handler(touch, event);
             if (holds(*touch)) letGo();
         };
     };
-    touchListener = setTouchListener({.began = converting(&SceneLayer::onTouchBegan),
-                                      .moved = converting(&SceneLayer::onTouchMoved),
-                                      .ended = ending(&SceneLayer::onTouchEnded),
+    // While touch is off the holding finger's lift puts down what it holds, and taps nothing.
+    const auto lifting = [this, ended = ending(&SceneLayer::onTouchEnded),
+                          cancelled = ending(&SceneLayer::onTouchCancelled)](Touch* touch, Event* event) {
+        (touchIsOn ? ended : cancelled)(touch, event);
+    };
+    touchListener = setTouchListener({.began = beginning(&SceneLayer::onTouchBegan),
+                                      .moved = following(&SceneLayer::onTouchMoved),
+                                      .ended = lifting,
                                       .cancelled = ending(&SceneLayer::onTouchCancelled)});
     setKeyListener({std::bind_front(&SceneLayer::onKeyReleased, this)});
-}
-
-void SceneLayer::setTouchOff() {
-    touchListener->enabled = false;
-    if (!holder) return;
-    Touch touch{.id = *holder};
-    Event event{this};
-    onTouchCancelled(&touch, &event);
-    letGo();
 }
 
 void SceneLayer::onKeyReleased(KeyCode key, Event*) {

@@ -14,14 +14,14 @@
 ///
 /// What the player carries (a tool, the garland, the latkan) belongs to the finger that took it: only that
 /// finger moves it or puts it down, while other fingers may still tap. A scene takes hold when it picks the
-/// thing up and lets go when it puts it down; the hold also ends with its finger's touch.
+/// thing up and lets go when it puts it down; the hold also ends with its finger's touch. Turning touch off
+/// refuses new touches but leaves the holding finger its moves and its end.
 class SceneLayer : public engine::Layer {
 public:
     bool init() final;
 
-    void setTouchOn() { touchListener->enabled = true; }
-    /// A finger that holds something is cancelled, for its lift would go unheard.
-    void setTouchOff();
+    void setTouchOn() { touchIsOn = true; }
+    void setTouchOff() { touchIsOn = false; }
 
 protected:
     virtual void buildSet() = 0;
@@ -49,9 +49,12 @@ protected:
 
 private:
     void listenForInput();
+    /// While touch is off only the holding finger is heard.
+    [[nodiscard]] bool hears(const engine::Touch& touch) const { return touchIsOn || holds(touch); }
     void onKeyReleased(engine::KeyCode key, engine::Event*);
 
     std::optional<int> holder;  ///< The id of the touch that holds what the player carries.
+    bool touchIsOn = true;
 };
 
 /// Gives the scene class `Self` its two factories.

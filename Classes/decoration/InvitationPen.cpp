@@ -33,10 +33,12 @@ void InvitationPen::build(const Node* card) {
 }
 
 void InvitationPen::chooseEraser(Vec2 finger) {
+    eraserChosen = true;
     showAt(eraserCursor, finger);
 }
 
 void InvitationPen::chooseColour(int pen) {
+    eraserChosen = false;
     penCursor->setVisible(false);
     penCursor->setPicture(numbered(kPictures, pen));
     penColour = kColours[pen - kEraser - 1];

@@ -15,6 +15,8 @@ public:
 
     void chooseEraser(engine::Vec2 finger);
     void chooseColour(int pen);
+    /// What was chosen last, whatever has been chosen in other rows since.
+    [[nodiscard]] bool isEraserChosen() const { return eraserChosen; }
     void erase(const Stroke& stroke);
     /// Leaves ink only where the nib touches `paper`.
     void draw(const Stroke& stroke, const engine::Rect& paper);
@@ -25,4 +27,5 @@ private:
     engine::Sprite* penCursor = nullptr;
     engine::Sprite* eraserCursor = nullptr;
     engine::Color penColour = engine::kBlack;
+    bool eraserChosen = false;
 };

@@ -131,6 +131,7 @@ bool Invitation_view::isStickerHeld() const {
 
 void Invitation_view::endGesture() {
     letGo();
+    if (std::exchange(penLeavesWithFinger, false)) dropPen();
     if (isStickerHeld()) touchMode = TouchMode::Nothing;
     stickers.release();
     pen.hideCursors();
@@ -144,6 +145,7 @@ void Invitation_view::choosePenUnderTouch() {
     LevelComplet();
 
     dropPen();
+    penLeavesWithFinger = false;  // The finger that draws takes up the pen chosen now.
     touchMode = TouchMode::Pen;
     selectedTag = chosen->tag();
     playTap();
@@ -159,12 +161,21 @@ void Invitation_view::choosePenUnderTouch() {
 void Invitation_view::dropPen() {
     if (touchMode != TouchMode::Pen) return;
     touchMode = TouchMode::Nothing;
+    if (selectedCategory != kPens) return;  // The row has closed, which stilled its thumbnails.
     thumb(selectedItem())->stopAllActions();
     thumb(selectedItem())->setScale(1);
 }
 
+void Invitation_view::putPenAway() {
+    if (touchMode == TouchMode::Pen && isHolding()) {
+        penLeavesWithFinger = true;
+    } else {
+        dropPen();
+    }
+}
+
 void Invitation_view::usePen(const Stroke& stroke) {
-    if (selectedItem() == InvitationPen::kEraser) {
+    if (pen.isEraserChosen()) {
         pen.erase(stroke);
     } else {
         pen.draw(stroke, invitation.card->boundingBox());
@@ -183,7 +194,7 @@ void Invitation_view::pressCategoryButtons() {
 void Invitation_view::pressArrow(Turn turn) {
     acceptTap();
     thumbArrows.button(turn)->runAction(pulse());
-    dropPen();
+    putPenAway();
     const bool forwards = turn == Turn::Next;
     const ThumbPage leaving = pages.paged();
     for (int i = 0; i < leaving.count; ++i) {
@@ -209,8 +220,11 @@ void Invitation_view::showPage(const ThumbPage& page) {
 
 void Invitation_view::CloseThumb() {
     mHelper::SetMultiTouch(true);
-    selectedTag = 0;
-    touchMode = TouchMode::Nothing;
+    putPenAway();
+    if (!penLeavesWithFinger) {
+        selectedTag = 0;
+        touchMode = TouchMode::Nothing;
+    }
     closeRow();
 }
 

@@ -27,6 +27,8 @@ private:
 
     void choosePenUnderTouch();
     void dropPen();
+    /// A finger that draws keeps its pen until it lifts.
+    void putPenAway();
     void usePen(const Stroke& stroke);
 
     void pressCategoryButtons();
@@ -46,4 +48,5 @@ private:
     InvitationPen pen;
     InvitationPages pages;
     TouchMode touchMode = TouchMode::Nothing;
+    bool penLeavesWithFinger = false;
 };

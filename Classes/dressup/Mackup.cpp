@@ -124,7 +124,7 @@ bool Mackup::onTouchBegan(Touch* touch, Event*) {
     const Vec2 panelTouchPoint = panelTouchPoints[touch->id] = panelLayer->fromWindow(touch->location);
     if (!isHolding()) takeTool(*touch, panelTouchPoint);
     const auto turn = panelLayer->pages.turnAt(panelTouchPoint);
-    if (turn && !panelLayer->isHidden()) turnPanelPage(*turn);
+    if (turn && !panelLayer->isHidden()) turnPanelPage(*touch, *turn);
     return true;
 }
 
@@ -137,11 +137,8 @@ void Mackup::onTouchEnded(Touch* touch, Event*) {
     endPoint = touchPoint;
     logPoint(bride->worn(Lipstick)->position());
     if (isHitWhileIdle(panelToggle, endPoint)) return togglePanel();
-    if (toolInHand) {
-        // Another finger's lift leaves the tool with the finger that holds it.
-        if (holds(*touch) || !isHolding()) releaseTool();
-        return;
-    }
+    // Another finger's lift leaves the tool with the finger that holds it, and taps as it would alone.
+    if (toolInHand && (holds(*touch) || !isHolding())) return releaseTool();
     if (arePageArrowsIdle() && tapPageArrow()) return;
     // A touch cancelled when touch went off has no start left, and opens no icon.
     if (start && tapIcon(start.mapped())) return;
@@ -161,10 +158,12 @@ void Mackup::togglePanel() {
     panelToggle->setPicture(panelLayer->isHidden() ? kShowPanelPicture : kHidePanelPicture);
 }
 
-void Mackup::turnPanelPage(PanelPages::Turn turn) {
+void Mackup::turnPanelPage(const Touch& touch, PanelPages::Turn turn) {
     setTouchOff();
-    releaseTool();  // One may be left in the hand by a touch that ended on the toggle.
-    StopEffect();   // Before the page slides out, or the tools would be stopped in their tracks.
+    // One may be left in the hand by a touch that ended on the toggle. One that another finger holds stays in
+    // its hand, and goes home to its page when let go.
+    if (holds(touch)) releaseTool();
+    StopEffect();  // Before the page slides out, or the tools would be stopped in their tracks.
     closeSidePanel();
     panelLayer->pages.leave(turn);
     scheduleOnce(turn == PanelPages::Turn::Next ? &Mackup::Next_Tap : &Mackup::Prev_Tap,
@@ -252,7 +251,8 @@ void Mackup::armTool(const Tool& tool) {
     Sprite* inPanel = panelLayer->*tool.inPanel;
     sparkle(this, nearBottom(inPanel->position()));
     inPanel->setTag(Armed);
-    if (inPanel->isIdle()) {
+    if (&tool == toolInHand) colourInHand = selectedItem();
+    if (inPanel->isIdle() && &tool != toolInHand) {
         inPanel->runAction(repeatForever(scaleTo(kPulseStep, 1, kAttentionStretch), scaleTo(kPulseStep, 1)));
     }
     if (tool.category != Lipstick) return;
@@ -261,12 +261,14 @@ void Mackup::armTool(const Tool& tool) {
     lipstickTool->setPicture(picture);
 }
 
+// The place of the tool in hand stays empty until it comes back.
 void Mackup::StopEffect() {
     for (const Tool& tool : kTools) {
         Sprite* inPanel = panelLayer->*tool.inPanel;
+        inPanel->setTag(Disarmed);
+        if (&tool == toolInHand) continue;
         inPanel->stopAllActions();
         inPanel->setScaleY(1);
-        inPanel->setTag(Disarmed);
     }
 }
 
@@ -283,6 +285,7 @@ void Mackup::pickUpTool(Vec2 panelTouchPoint) {
         if (inPanel->tag() != Armed || !inPanel->contains(panelTouchPoint)) continue;
         playTap();
         toolInHand = &tool;
+        colourInHand = selectedItem();
         toolContact->setScale(tool.contactScale);
         inPanel->stopAllActions();
         inPanel->setScaleY(0);
@@ -301,7 +304,7 @@ void Mackup::paint(const Stroke& stroke) {
     Sprite* target = bride->worn(toolInHand->category);
     if (target->tag() == Touched || !toolContact->overlaps(*target)) return;
     target->setTag(Touched);
-    bride->Photo_Inti(toolInHand->category, selectedItem());
+    bride->Photo_Inti(toolInHand->category, colourInHand);
 }
 
 void Mackup::releaseTool() {

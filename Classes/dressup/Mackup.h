@@ -24,7 +24,7 @@ private:
     void onTouchCancelled(engine::Touch* touch, engine::Event*) override;
 
     void togglePanel();
-    void turnPanelPage(PanelPages::Turn turn);
+    void turnPanelPage(const engine::Touch& touch, PanelPages::Turn turn);
     void Next_Tap() { openPanelPage(PanelPages::kRightWing); }
     void Prev_Tap() { openPanelPage(PanelPages::kLeftWing); }
     void openPanelPage(float entranceX);
@@ -62,4 +62,6 @@ private:
     engine::Sprite* lipstickTool = nullptr;
     engine::Sprite* toolContact = nullptr;  ///< The part of the held tool that touches the face.
     const Tool* toolInHand = nullptr;
+    /// The colour of its own category that it was last armed with: another finger may choose other items.
+    int colourInHand = 0;
 };

@@ -112,8 +112,8 @@ void Spa::onBackKey() {
     playTap();
 }
 
+// A tool held by another finger stays in its hand, and goes home to its thumbnail's new place when let go.
 void Spa::turnPage(Turn turn) {
-    releaseTool();
     // Nothing may be touched until the new page is in, not even if the first page has only just been opened.
     unschedule(&Spa::setTouchOn);
     setTouchOff();
@@ -141,8 +141,10 @@ void Spa::openPage(float entranceX) {
 void Spa::Reset() {
     washing.reset();
     skinCare.reset();
-    tools.toolContact->setScale(1);
     panel.soapThumb->setTag(0);
+    // A tool that another finger holds keeps its contact, and the eyes stay as it left them.
+    if (tools.inHand() != None) return;
+    tools.toolContact->setScale(1);
     EyeBlink();
 }
 

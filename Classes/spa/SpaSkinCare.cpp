@@ -146,13 +146,17 @@ void SpaSkinCare::steam() {
     set.waterDrops.gauge()->setOpacity(kMarked);  // So that it sparkles only once.
 }
 
+// One that another finger holds stays in its hand, and its thumbnail empty, until it is let go.
 void SpaSkinCare::reset() {
-    for (Sprite* slice : tools.cucumberTool) vanish(slice);
-    for (Sprite* thumb : panel.cucumberThumb) restock(thumb);
-    for (Sprite* pad : {tools.leftPadTool, tools.rightPadTool}) vanish(pad);
-    for (Sprite* thumb : {panel.leftPadThumb, panel.rightPadThumb}) {
+    const Sprite* held = tools.inHand() == SpaTool::None ? nullptr : tools.held();
+    const auto takeBack = [held](Sprite* tool, Sprite* thumb) {
+        if (tool == held) return;
+        vanish(tool);
         restock(thumb);
-        thumb->setZOrder(kPadThumbZ);
-    }
+    };
+    for (int slice = 0; slice < 2; ++slice) takeBack(tools.cucumberTool[slice], panel.cucumberThumb[slice]);
+    takeBack(tools.leftPadTool, panel.leftPadThumb);
+    takeBack(tools.rightPadTool, panel.rightPadThumb);
+    for (Sprite* thumb : {panel.leftPadThumb, panel.rightPadThumb}) thumb->setZOrder(kPadThumbZ);
     cucumber1Eye = cucumber2Eye = Eye::None;
 }

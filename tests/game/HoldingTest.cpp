@@ -25,6 +25,8 @@ struct Carrying {
     /// Whether it has been put down, once a cancel has come and gone, given where it was taken from.
     std::function<bool(Player&, Vec2 home)> isPutDown;
     bool joinsLaterFingers = false;  ///< A sticker is pinched by a finger that comes down while it is held.
+    /// Whether it still does its work, beyond following the finger.
+    std::function<bool(Player&)> isAtWork = [](Player&) { return true; };
 };
 
 void PrintTo(const Carrying& scene, std::ostream* out) {
@@ -50,6 +52,12 @@ bool showsNone(const Player& game, const char* picture) {
     const std::vector<NodeInfo> nodes = game.all(picture);
     return std::ranges::none_of(nodes,
                                 [](const NodeInfo& node) { return node.visible && !node.box.empty(); });
+}
+
+void choosePen(Player& game) {
+    game.wait(1.5);
+    openInvitationCategory(game, 4);
+    chooseThumb(game, "invitation_pen_thumb4.png");
 }
 
 void chooseBlusher(Player& game) {
@@ -92,7 +100,8 @@ const Carrying kCarried[] = {
     {"Mehndi", 6, chooseMehndi, "cone_thumb.png", "cone.png", {300, 620}, {700, 900},
      [](Player& game, Vec2) { return !game.sees("cone.png"); }},
     {"Spa", 4, [](Player& game) { game.wait(0.5); }, "Shower_Thumb.png", "ShowerUse.png", {300, 500}, {700, 900},
-     [](Player& game, Vec2) { return showsNone(game, "ShowerUse.png") && engine::audio().loopingEffects().empty(); }},
+     [](Player& game, Vec2) { return showsNone(game, "ShowerUse.png") && engine::audio().loopingEffects().empty(); },
+     false, [](Player&) { return !engine::audio().loopingEffects().empty(); }},
     {"Makeup", 8, chooseBlusher, "Panel_blushBrush.png", "Panel_blushBrush.png", {300, 700}, {100, 900},
      [](Player& game, Vec2 home) { return isAt(placeOf(game, "Panel_blushBrush.png"), home); }},
     {"Dressup", 10, wearLatkan, "dressup_latkan1.png", "dressup_latkan1.png", {400, 600}, {500, 950},
@@ -108,11 +117,10 @@ const Carrying kCarried[] = {
 };
 // clang-format on
 
-class Holding : public testing::WithParamInterface<std::tuple<Carrying, Screen>>, public GameTest {
+/// Carries `scene`'s thing with finger 0.
+class CarryingTest : public GameTest {
 protected:
-    Holding() : GameTest(std::get<Screen>(GetParam())), scene(std::get<Carrying>(GetParam())) {}
-
-    void SetUp() override { begin(); }
+    CarryingTest(const Carrying& scene, Screen screen) : GameTest(screen), scene(scene) {}
 
     void begin() {
         game.openLevel(scene.level);
@@ -134,13 +142,24 @@ protected:
         game.move(0, point);
     }
 
-    /// Whether it still goes with finger 0, which is at `scene.to` while it is at `place`.
-    bool followsFirstFinger(Vec2 place) {
+    /// Whether `carried` still goes with finger 0, which is at `scene.to` while it is at `place`.
+    bool followsFirstFinger(Vec2 place, const char* carried) {
         carryTo(scene.to + kStep);
-        const bool follows = isAt(placeOf(game, scene.carried), place + kStep);
+        const bool follows = isAt(placeOf(game, carried), place + kStep);
         carryTo(scene.to);
         return follows;
     }
+    bool followsFirstFinger(Vec2 place) { return followsFirstFinger(place, scene.carried); }
+
+    const Carrying& scene;
+    Vec2 home;
+};
+
+class Holding : public testing::WithParamInterface<std::tuple<Carrying, Screen>>, public CarryingTest {
+protected:
+    Holding() : CarryingTest(std::get<Carrying>(GetParam()), std::get<Screen>(GetParam())) {}
+
+    void SetUp() override { begin(); }
 
     /// Finger 1 does all that a finger can where it touches nothing, and finger 0 must still hold it.
     void workSecondFinger(Vec2 place, bool alreadyDown) {
@@ -170,9 +189,6 @@ protected:
         for (const NodeInfo& node : game.all(scene.carried)) places.push_back(node.box.centre());
         return places;
     }
-
-    const Carrying& scene;
-    Vec2 home;
 };
 
 TEST_P(Holding, OnlyTheFingerThatTookItMovesItOrPutsItDown) {
@@ -195,6 +211,187 @@ INSTANTIATE_TEST_SUITE_P(InEveryScene, Holding,
                              const bool tall = std::get<Screen>(info.param) == Screen::Tall;
                              return std::string(std::get<Carrying>(info.param).name) +
                                     (tall ? "Tall" : "Tablet");
+                         });
+
+}  // namespace
+
+namespace {
+
+const Carrying& carrying(std::string_view name) {
+    return *std::ranges::find(kCarried, name, &Carrying::name);
+}
+
+constexpr const char* kPenCursor = "invitation_pen_thumb4.png";
+
+bool showsPenCursor(const Player& game) {
+    return std::ranges::any_of(game.all(kPenCursor),
+                               [](const NodeInfo& node) { return node.tag == -1 && node.visible; });
+}
+
+/// The pen is put away when a fresh stroke on the card draws nothing.
+bool isPenPutAway(Player& game) {
+    game.down(2, {300, 600});
+    game.move(2, {340, 570});
+    const bool drawing = showsPenCursor(game);
+    game.up(2);
+    return !showsPenCursor(game) && !drawing;
+}
+
+// Any touch on the card draws with the chosen pen, for as long as the finger stays down.
+// clang-format off
+const Carrying kPen{"Pen", 3, choosePen, "invitation_Car1.png", kPenCursor, {300, 600}, {650, 950},
+                    [](Player& game, Vec2) { return !showsPenCursor(game); }};
+// clang-format on
+
+void openEyeCarePage(Player& game) {
+    game.wait(0.5);
+    for (int turn = 0; turn < 4; ++turn) game.tap("Next.png", 0.6);
+}
+
+// Carried clear of the eyes, where it would settle.
+// clang-format off
+const Carrying kEyePad{"EyePad", 4, openEyeCarePage, "Spa_panel_Left_eye.png", "Spa_Left_eyeUse.png", {600, 300},
+                       {700, 900}, [](Player& game, Vec2) { return showsNone(game, "Spa_Left_eyeUse.png"); }};
+// clang-format on
+
+/// A latkan the finger had changed for another is stored where it was dropped.
+bool isStoredWhereDropped(Player& game, const char* picture) {
+    const Vec2 dropped = placeOf(game, picture);
+    game.openLevel(10);
+    return isAt(placeOf(game, picture), dropped);
+}
+
+Vec2 at(Player& game, const char* picture) {
+    return game.centreOf(picture);
+}
+
+/// Another finger's tap while the first holds something.
+struct OtherTap {
+    const char* name;
+    const Carrying* held;
+    std::function<Vec2(Player&)> tapped;
+    std::function<bool(Player&)> acted;  ///< Whether the tap did what it does alone.
+    const char* nowCarried = nullptr;    ///< What then follows the first finger, when the tap changed it.
+    /// Whether it has been put down once the first finger has lifted, when the tap took away its place.
+    std::function<bool(Player&, Vec2 home)> isPutDown = nullptr;
+};
+
+void PrintTo(const OtherTap& tap, std::ostream* out) {
+    *out << tap.name;
+}
+
+// clang-format off
+const OtherTap kOtherTaps[] = {
+    {"SpaNext", &carrying("Spa"), [](Player& game) { return at(game, "Next.png"); },
+     [](Player& game) { return game.sees("Spa_Panel_Mask1.png"); }},
+    {"SpaEyePadNext", &kEyePad, [](Player& game) { return at(game, "Next.png"); },
+     [](Player& game) { return game.sees("Spa_SteamerThumb.png"); }},
+    {"MakeupNext", &carrying("Makeup"), [](Player& game) { return at(game, "Next.png"); },
+     [](Player& game) { return game.sees("Panel_Tikka.png"); }, nullptr,
+     [](Player& game, Vec2) { return !game.sees("Panel_blushBrush.png"); }},
+    {"MakeupIcon", &carrying("Makeup"), [](Player& game) { return at(game, "Panel_Nosering.png"); },
+     [](Player& game) { return game.sees("Mackup_Thumb_nosering1.png"); }},
+    {"MakeupThumbnail", &carrying("Makeup"), [](Player& game) { return thumbnailsInView(game).at(1).box.centre(); },
+     [](Player& game) { return std::ranges::count(game.heard(), std::string("tap.mp3")) == 1; }},
+    {"MakeupSideArrow", &carrying("Makeup"), [](Player& game) { return pageArrow(game, kSideNext).box.centre(); },
+     [](Player& game) { return game.sees("Mackup_Thumb_blusher4.png"); }},
+    {"DressupThumbnail", &carrying("Dressup"), [](Player& game) { return at(game, "dressup_latkan_Thumb2.png"); },
+     [](Player&) { return Latanan_No == 2; }, "dressup_latkan2.png",
+     [](Player& game, Vec2) { return isStoredWhereDropped(game, "dressup_latkan2.png"); }},
+    {"DressupPageArrow", &carrying("Dressup"), [](Player& game) { return pageArrow(game, kSideNext).box.centre(); },
+     [](Player& game) { return game.sees("dressup_latkan_Thumb4.png"); }},
+    {"DressupTabArrow", &carrying("Dressup"), [](Player& game) { return tabArrow(game, kSidePrev).box.centre(); },
+     [](Player& game) { return game.sees("dress_Panel_thumb_Hair.png"); }},
+    {"PenNext", &kPen, [](Player& game) { return at(game, "Next.png"); },
+     [](Player& game) { return game.sees("invitation_pen_thumb7.png"); }, nullptr,
+     [](Player& game, Vec2) { return isPenPutAway(game); }},
+    {"PenClose", &kPen, [](Player& game) { return at(game, "mandup_Panel_close.png"); },
+     [](Player& game) { return game.sees("invitation_Button1.png"); }, nullptr,
+     [](Player& game, Vec2) { return isPenPutAway(game); }},
+};
+// clang-format on
+
+class AnotherFingerTaps : public testing::WithParamInterface<std::tuple<OtherTap, Screen>>,
+                          public CarryingTest {
+protected:
+    AnotherFingerTaps()
+        : CarryingTest(*std::get<OtherTap>(GetParam()).held, std::get<Screen>(GetParam())),
+          tap(std::get<OtherTap>(GetParam())) {}
+
+    const OtherTap& tap;
+};
+
+TEST_P(AnotherFingerTaps, TheTapActsAndTheFirstFingerKeepsWhatItHolds) {
+    begin();
+    const Vec2 place = take();
+    (void)game.heard();
+    game.down(1, tap.tapped(game));
+    game.up(1);
+    game.wait(1);
+    EXPECT_TRUE(tap.acted(game)) << "the tap did not act";
+    EXPECT_TRUE(followsFirstFinger(place, tap.nowCarried ? tap.nowCarried : scene.carried))
+        << "the tap took it from the first finger";
+    EXPECT_TRUE(scene.isAtWork(game)) << "the tap stopped its work";
+    game.up(0);
+    game.wait(0.5);
+    EXPECT_TRUE((tap.isPutDown ? tap.isPutDown : scene.isPutDown)(game, home)) << "the lift left it in hand";
+}
+
+INSTANTIATE_TEST_SUITE_P(InEveryScene, AnotherFingerTaps,
+                         testing::Combine(testing::ValuesIn(kOtherTaps),
+                                          testing::Values(Screen::Tablet, Screen::Tall)),
+                         [](const testing::TestParamInfo<AnotherFingerTaps::ParamType>& info) {
+                             const bool tall = std::get<Screen>(info.param) == Screen::Tall;
+                             return std::string(std::get<OtherTap>(info.param).name) +
+                                    (tall ? "Tall" : "Tablet");
+                         });
+
+/// Another finger's tap turns touch off for a while, and the holding finger then lifts on something to tap.
+struct LiftWhileTouchIsOff {
+    const char* name;
+    const Carrying* held;
+    std::function<Vec2(Player&)> tapped;
+    std::function<Vec2(Player&)> liftedOn;
+    std::function<bool(Player&)> isUntapped;  ///< Whether what it was lifted on did nothing.
+    std::function<bool(Player&)> isPutDown;
+};
+
+void PrintTo(const LiftWhileTouchIsOff& lift, std::ostream* out) {
+    *out << lift.name;
+}
+
+// clang-format off
+const LiftWhileTouchIsOff kLiftsWhileTouchIsOff[] = {
+    {"DressupThumbnail", &carrying("Dressup"), [](Player& game) { return at(game, "dressup_latkan_Thumb2.png"); },
+     [](Player& game) { return at(game, "dressup_latkan_Thumb3.png"); }, [](Player&) { return Latanan_No == 2; },
+     [](Player& game) { return isStoredWhereDropped(game, "dressup_latkan2.png"); }},
+    {"MakeupToggle", &carrying("Makeup"), [](Player& game) { return at(game, "Next.png"); },
+     [](Player& game) { return at(game, "Mackup_PanleDown.png"); },
+     [](Player& game) { return game.sees("Mackup_PanleDown.png"); },
+     [](Player& game) { return !game.sees("Panel_blushBrush.png"); }},
+};
+// clang-format on
+
+class HoldingWhileTouchIsOff : public testing::WithParamInterface<LiftWhileTouchIsOff>, public CarryingTest {
+protected:
+    HoldingWhileTouchIsOff() : CarryingTest(*GetParam().held, Screen::Tablet) {}
+};
+
+TEST_P(HoldingWhileTouchIsOff, TheLiftPutsItDownAndTapsNothing) {
+    begin();
+    take();
+    game.down(1, GetParam().tapped(game));
+    game.up(1);
+    carryTo(GetParam().liftedOn(game));
+    game.up(0);
+    game.wait(1);
+    EXPECT_TRUE(GetParam().isUntapped(game)) << "the lift tapped";
+    EXPECT_TRUE(GetParam().isPutDown(game)) << "the lift left it in hand";
+}
+
+INSTANTIATE_TEST_SUITE_P(InEveryScene, HoldingWhileTouchIsOff, testing::ValuesIn(kLiftsWhileTouchIsOff),
+                         [](const testing::TestParamInfo<LiftWhileTouchIsOff>& info) {
+                             return info.param.name;
                          });
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "Classes/common/Stage.h"
 #include "Classes/common/StoredKeys.h"
@@ -147,6 +148,46 @@ TEST_P(InvitationOnScreen, ThePenDrawsUnderTheFingerThatHoldsItAlone) {
         EXPECT_LE(difference(game.colorAt(held + Vec2{x, 0}), kGreen), 2) << x;
     EXPECT_EQ(game.colorAt(other), paper);
     EXPECT_EQ(game.centreOf(kSticker), kCentre);
+}
+
+// The row closes under a drawing finger, and another finger chooses a sticker or another pen meanwhile.
+TEST_P(InvitationOnScreen, AHeldPenDrawsOnWhateverAnotherFingerChooses) {
+    constexpr Color kGreen{83, 206, 42};
+    constexpr Color kYellow{231, 222, 70};
+    openInvitation(game);
+    const float top = game.find("invitation_Car1.png").box.top();
+    const auto drawLine = [this](Vec2 from) {
+        for (const float x : {0.0f, 25.0f, 50.0f, 75.0f}) game.move(0, from + Vec2{x, 0});
+    };
+    const auto isInkedAlong = [this](Vec2 from, Color ink) {
+        return std::ranges::all_of(std::array{0.0f, 75.0f}, [&](float x) {
+            return difference(game.colorAt(from + Vec2{x, 0}), ink) <= 2;
+        });
+    };
+
+    openInvitationCategory(game, 4);
+    chooseThumb(game, "invitation_pen_thumb4.png");
+    const Vec2 first{300, top - 60};
+    game.down(0, first - Vec2{25, 0});
+    openInvitationCategory(game, 2);
+    chooseThumb(game, "invitation_sticker_thumb1.png");
+    drawLine(first);
+    game.up(0);
+    EXPECT_TRUE(isInkedAlong(first, kGreen)) << "the sticker's number made the pen an eraser";
+
+    openInvitationCategory(game, 4);
+    chooseThumb(game, "invitation_pen_thumb4.png");
+    game.down(0, first - Vec2{0, 100});
+    chooseThumb(game, "invitation_pen_thumb5.png");
+    closeThumbs(game);
+    openInvitationCategory(game, 4);
+    chooseThumb(game, "invitation_pen_thumb5.png");
+    game.up(0);
+    const Vec2 second{300, top - 200};
+    game.down(0, second - Vec2{25, 0});
+    drawLine(second);
+    game.up(0);
+    EXPECT_TRUE(isInkedAlong(second, kYellow)) << "the lift put away the pen chosen since";
 }
 
 TEST_P(InvitationOnScreen, TheTextsFitEveryCard) {

@@ -171,6 +171,21 @@ TEST_P(MackupTest, AToolLiftedOnTheToggleGoesWithTheNextTouch) {
     EXPECT_EQ(colourAt(kBlusher.right), otherCheek) << "that touch's lift did not put it down";
 }
 
+TEST_P(MackupTest, AHeldBrushPaintsItsOwnColourWhateverAnotherFingerChooses) {
+    chooseFirstColour(kBlusher);
+    pickUp(kBlusher);
+    game.move(0, {600, 800});
+    game.tap("Panel_Nosering.png", 1);
+    chooseThumbnail(game, thumbnailsInView(game).at(1));
+    ASSERT_EQ(NoseRing_No, 2);
+
+    for (const float x : {-40.0f, -30.0f, -20.0f, -10.0f}) {
+        game.move(0, game.inWindow(kBlusher.left + Vec2{x, -kBlusher.tipHeight}));
+    }
+    game.up(0);
+    EXPECT_EQ(Blush_No, 1);
+}
+
 // Whatever another finger does meanwhile.
 TEST_P(MackupTest, AnIconOpensForTheTouchThatBeganOnIt) {
     const Vec2 face{384, 600};

@@ -194,7 +194,7 @@ struct Audio::State {
 
     /// Cut dead, a paused sound clicks as a stopped one would: it glides to silence first, and stands still
     /// once the mixer has heard it fall. A device mixes on its own and is waited for; a loopback one mixes
-    /// in `update`, which holds them afterwards.
+    /// in `update`, which holds them once it has mixed the glide.
     void holdOnceHeard(bool anythingSounded) {
         holdPending = mixer.isLoopback();
         if (holdPending) return;
@@ -331,9 +331,7 @@ float Audio::musicVolume() const {
 
 void Audio::update(float dt) {
     State& state = use();
-    if (state.listener && state.mixer.isLoopback()) {
-        state.mixForListener(dt);
-    }
+    if (state.listener && state.mixer.isLoopback()) state.mixForListener(dt);
     if (state.music && !state.attempt(state.musicFile, [&] { state.music->feed(); })) state.music.reset();
     state.fadeEndingMusic(dt);
     state.freeFinishedVoices(dt);

@@ -76,6 +76,8 @@ struct Audio::State {
     std::string musicFile;
     float musicVolume = 1;
     std::vector<EndingTrack> endingMusic;
+    /// Paused sounds glide to silence in the loopback's next mix.
+    bool holdPending = false;
 
     /// Runs `work` unless the file is known to be bad, and reports the file if it throws.
     template <typename Work>
@@ -131,8 +133,10 @@ struct Audio::State {
 
     template <typename Chosen>
     void stopVoices(Chosen chosen) {
-        // A paused sound is not heard, so it can go at once.
-        std::erase_if(voices, [&](const Voice& voice) { return voice.paused && chosen(voice); });
+        // A paused sound that stands still is not heard, so it can go at once.
+        std::erase_if(voices, [&](const Voice& voice) {
+            return voice.paused && !voice.source.isPlaying() && chosen(voice);
+        });
         for (Voice& voice : voices) {
             if (!voice.stopping && chosen(voice)) silence(voice);
         }
@@ -169,22 +173,49 @@ struct Audio::State {
         const double frames = std::round(framesOwed);
         framesOwed -= frames;
         std::vector<float> stereo(2 * static_cast<std::size_t>(frames));
-        mixer.render(stereo);
+        // Paused sounds stand still as soon as they have fallen silent, and so lose no more than the glide.
+        const std::size_t glide = std::min(stereo.size(), 2 * Mixer::kGlideFrames);
+        mixer.render(std::span(stereo).first(glide));
+        if (holdPending && glide > 0) holdPaused();
+        mixer.render(std::span(stereo).subspan(glide));
         listener(stereo);
     }
 
-    void setMusicPaused(bool paused) {
-        if (music) music->setPaused(paused);
-        // A pause silences everything at once, and a fading track would not be missed afterwards.
-        if (paused) endingMusic.clear();
+    void pauseMusic() {
+        const bool sounded = musicSounds();
+        if (music) music->setPaused(true);
+        // A track that was fading out falls silent with the rest, and would not be missed afterwards.
+        for (EndingTrack& track : endingMusic) {
+            track.secondsLeft = 0;
+            track.stream->setVolume(0);
+        }
+        holdOnceHeard(sounded);
+    }
+
+    /// Cut dead, a paused sound clicks as a stopped one would: it glides to silence first, and stands still
+    /// once the mixer has heard it fall. A device mixes on its own and is waited for; a loopback one mixes
+    /// in `update`, which holds them once it has mixed the glide.
+    void holdOnceHeard(bool anythingSounded) {
+        holdPending = mixer.isLoopback();
+        if (holdPending) return;
+        if (anythingSounded) mixer.awaitMix();
+        holdPaused();
+    }
+
+    void holdPaused() {
+        holdPending = false;
+        for (Voice& voice : voices) {
+            if (voice.paused && voice.source.isPlaying()) voice.source.pause();
+        }
+        if (music) music->hold();
+        std::erase_if(endingMusic, [](const EndingTrack& track) { return track.secondsLeft <= 0; });
         settleDevice();
     }
 
     /// Lets the device rest while everything is paused, as it is behind a minimised window.
-    void settleDevice() {
-        const bool musicSounds = (music && !music->isPaused()) || !endingMusic.empty();
-        mixer.setAsleep(!musicSounds && std::ranges::all_of(voices, &Voice::paused));
-    }
+    void settleDevice() { mixer.setAsleep(!musicSounds() && std::ranges::all_of(voices, &Voice::paused)); }
+
+    [[nodiscard]] bool musicSounds() const { return (music && !music->isPaused()) || !endingMusic.empty(); }
 };
 
 Audio::Audio(AudioOutput output, Locator locate) : state_(new State{Mixer(output), std::move(locate)}) {}
@@ -232,25 +263,32 @@ void Audio::stopAllEffects() {
 }
 
 void Audio::pauseAllEffects() {
-    use().freeFinishedVoices(0);
-    for (Voice& voice : state_->voices) {
+    State& state = use();
+    state.freeFinishedVoices(0);
+    bool anythingSounded = false;
+    for (Voice& voice : state.voices) {
+        anythingSounded |= !voice.paused;
         voice.paused = true;
-        voice.source.pause();
+        voice.source.setGain(0);
     }
-    state_->settleDevice();
+    state.holdOnceHeard(anythingSounded);
 }
 
 void Audio::resumeAllEffects() {
-    for (Voice& voice : use().voices) {
-        if (std::exchange(voice.paused, false)) voice.source.play();
+    State& state = use();
+    for (Voice& voice : state.voices) {
+        if (!std::exchange(voice.paused, false)) continue;
+        // It goes on from where it stood, and the mixer glides it back up from silence.
+        if (!voice.stopping) voice.source.setGain(voice.gain * state.effectsVolume);
+        if (voice.source.get(AL_SOURCE_STATE) == AL_PAUSED) voice.source.play();
     }
-    state_->settleDevice();
+    state.settleDevice();
 }
 
 void Audio::setEffectsVolume(float volume) {
     use().effectsVolume = std::clamp(volume, 0.0f, 1.0f);
     for (Voice& voice : state_->voices) {
-        if (!voice.stopping) voice.source.setGain(voice.gain * state_->effectsVolume);
+        if (!voice.stopping && !voice.paused) voice.source.setGain(voice.gain * state_->effectsVolume);
     }
 }
 
@@ -273,11 +311,13 @@ void Audio::stopMusic() {
 }
 
 void Audio::pauseMusic() {
-    use().setMusicPaused(true);
+    use().pauseMusic();
 }
 
 void Audio::resumeMusic() {
-    use().setMusicPaused(false);
+    State& state = use();
+    if (state.music) state.music->setPaused(false);
+    state.settleDevice();
 }
 
 void Audio::setMusicVolume(float volume) {

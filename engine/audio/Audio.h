@@ -39,6 +39,7 @@ public:
     /// A stopped effect, and one that gives way to newer ones, fades out over a few milliseconds.
     void stopEffect(SoundId id);
     void stopAllEffects();
+    /// Paused, effects fade out as stopped ones do and stand still; resumed, they fade back in from there.
     void pauseAllEffects();
     void resumeAllEffects();
     void setEffectsVolume(float volume);
@@ -48,6 +49,7 @@ public:
     /// that is stopped, fades out over a quarter of a second.
     void playMusic(const std::string& file);
     void stopMusic();
+    /// The track fades out and back in as paused effects do; one that was giving way is not heard again.
     void pauseMusic();
     void resumeMusic();
     void setMusicVolume(float volume);

@@ -7,14 +7,20 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <numbers>
+#include <ratio>
+#include <thread>
 
 #include "engine/platform/Log.h"
 
 namespace engine {
 
 namespace {
+
+/// A device whose periods are longer than this would lag far behind the game anyway.
+constexpr std::chrono::milliseconds kLongestMixWait(100);
 
 // clang-format off
 constexpr std::array kDeviceFormat{ALC_HRTF_SOFT, ALC_FALSE, 0};
@@ -88,6 +94,25 @@ void Mixer::render(std::span<float> stereo) {
 void Mixer::setAsleep(bool asleep) {
     if (loopback_ || std::exchange(asleep_, asleep) == asleep) return;
     (asleep ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(device_.get());
+}
+
+void Mixer::awaitMix() const {
+    if (loopback_ || asleep_) return;
+    ALCint periodsPerSecond = 0;
+    alcGetIntegerv(device_.get(), ALC_REFRESH, 1, &periodsPerSecond);
+    // The period under way when this was called may have begun before the change.
+    const std::int64_t enough = 2 * std::nano::den / std::max(periodsPerSecond, 1);
+    const std::int64_t start = clock();
+    const auto deadline = std::chrono::steady_clock::now() + kLongestMixWait;
+    while (clock() - start < enough && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+std::int64_t Mixer::clock() const {
+    ALCint64SOFT nanoseconds = 0;
+    if (alcIsExtensionPresent(device_.get(), "ALC_SOFT_device_clock"))
+        alcGetInteger64vSOFT(device_.get(), ALC_DEVICE_CLOCK_SOFT, 1, &nanoseconds);
+    return nanoseconds;
 }
 
 void SoundBuffer::fill(const Samples& samples, Channels channels) {

@@ -3,6 +3,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <cstdint>
 #include <span>
 
 #include "engine/audio/Audio.h"
@@ -27,12 +28,17 @@ public:
     void render(std::span<float> stereo);
     /// A sleeping device uses no processor time.
     void setAsleep(bool asleep);
+    /// A device mixes on its own: returns once it has mixed a whole period begun after the call, so that what
+    /// was changed before has been heard. At once on a loopback one, which mixes only in `render`.
+    void awaitMix() const;
 
 private:
     static void destroyContext(ALCcontext* context);
 
     void openDevice();
     void openLoopback();
+    /// Nanoseconds of sound mixed, or 0 where the device does not tell.
+    [[nodiscard]] std::int64_t clock() const;
 
     Owned<ALCdevice, alcCloseDevice> device_;
     Owned<ALCcontext, destroyContext> context_;

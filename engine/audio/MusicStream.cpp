@@ -26,11 +26,17 @@ void MusicStream::feed() {
 
 void MusicStream::setPaused(bool paused) {
     paused_ = paused;
-    if (paused) {
-        source_.pause();
-    } else if (source_.get(AL_SOURCE_STATE) == AL_PAUSED) {
-        source_.play();
-    }
+    source_.setGain(paused ? 0 : volume_);
+    if (!paused && source_.get(AL_SOURCE_STATE) == AL_PAUSED) source_.play();
+}
+
+void MusicStream::hold() {
+    if (paused_ && source_.isPlaying()) source_.pause();
+}
+
+void MusicStream::setVolume(float volume) {
+    volume_ = volume;
+    if (!paused_) source_.setGain(volume);
 }
 
 void MusicStream::queueNextBuffer() {

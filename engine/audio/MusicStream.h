@@ -15,9 +15,12 @@ public:
 
     /// Refills the buffers that have been heard.
     void feed();
+    /// A pause glides to silence, and the track stands still once `hold` is called after the mixer has heard
+    /// it fall. It glides back on resuming.
     void setPaused(bool paused);
+    void hold();
     [[nodiscard]] bool isPaused() const { return paused_; }
-    void setVolume(float volume) { source_.setGain(volume); }
+    void setVolume(float volume);
 
 private:
     // An eighth of a second of stereo each: together over a second, which carries the music across a slow
@@ -32,6 +35,7 @@ private:
     std::array<SoundBuffer, kBufferCount> buffers_;
     SoundSource source_;  // After the buffers: they cannot be deleted while it holds them.
     std::size_t nextBuffer_ = 0;
+    float volume_ = 1;
     bool paused_ = false;
 };
 

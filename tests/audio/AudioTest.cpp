@@ -73,12 +73,6 @@ void expectUnbrokenTone(const Mix& mix) {
     EXPECT_LT(jolt, 0.15 * level);
 }
 
-float largestStep(std::span<const float> mix) {
-    float largest = 0;
-    for (std::size_t i = 1; i < mix.size(); ++i) largest = std::max(largest, std::abs(mix[i] - mix[i - 1]));
-    return largest;
-}
-
 float loudestOf(std::span<const float> mix) {
     return std::ranges::max(mix, {}, [](float sample) { return std::abs(sample); });
 }
@@ -154,7 +148,8 @@ TEST_F(AudioTest, APauseIsSilentAndEverythingGoesOnFromTheSamePlace) {
         if (pause) {
             ear.audio.pauseMusic();
             ear.audio.pauseAllEffects();
-            EXPECT_LT(levelOf(ear.hear(4)), kSilent);
+            const Mix paused = ear.hear(4);
+            EXPECT_LT(levelOf(std::span(paused).subspan(framesIn(0.01))), kSilent);
         }
         ear.audio.resumeMusic();
         ear.audio.resumeAllEffects();
@@ -162,6 +157,65 @@ TEST_F(AudioTest, APauseIsSilentAndEverythingGoesOnFromTheSamePlace) {
     };
     Listening unpaused(folder);
     EXPECT_NEAR(playOn(ear, true), playOn(unpaused, false), 0.002);
+}
+
+TEST_F(AudioTest, APauseAndItsResumeGlideAsAStopDoes) {
+    const struct {
+        const char* what;
+        std::function<void()> start;
+    } sounds[] = {
+        {"music", [this] { audio.playMusic("tone.mp3"); }},
+        {"an effect", [this] { audio.playEffect("tone.m4a"); }},
+        {"a loop", [this] { audio.playEffect("tone.m4a", true); }},
+        {"a track giving way",
+         [this] {
+             audio.playMusic("tone.mp3");
+             ear.hear(0.2);
+             audio.playMusic("hush.mp3");
+         }},
+    };
+    const auto pause = [this] {
+        audio.pauseMusic();
+        audio.pauseAllEffects();
+    };
+    const auto resume = [this] {
+        audio.resumeMusic();
+        audio.resumeAllEffects();
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } changes[] = {{"paused", pause}, {"resumed", resume}};
+    for (const auto& [what, start] : sounds) {
+        // Each at another point of the wave: cut dead, the tone would jump by up to its height.
+        for (int frames = 0; frames < 4; ++frames) {
+            SCOPED_TRACE(fmt::format("{}, {} frames later", what, frames));
+            start();
+            ear.hear(0.1 + frames / 60.0);
+            Mix heard = ear.hear(0.05);
+            const float ownStep = largestStep(heard);
+            ASSERT_GT(ownStep, 0.01);
+            for (const auto& [name, change] : changes) {
+                SCOPED_TRACE(name);
+                change();
+                heard.erase(heard.begin(), heard.end() - 1);
+                std::ranges::copy(ear.hear(0.1), std::back_inserter(heard));
+                EXPECT_LT(largestStep(heard), 1.2 * ownStep);
+            }
+            audio.stopMusic();
+            audio.stopAllEffects();
+            ear.hear(1);
+        }
+    }
+
+    // What is set while paused is what is heard on resuming.
+    audio.playMusic("tone.mp3");
+    audio.playEffect("tone.m4a", true);
+    pause();
+    audio.setMusicVolume(0);
+    audio.setEffectsVolume(0);
+    resume();
+    EXPECT_LT(settledLevel(), kSilent);
 }
 
 TEST_F(AudioTest, AnIdStopsOnlyItsOwnSound) {

@@ -42,6 +42,12 @@ inline double levelOf(std::span<const float> mix) {
     return std::sqrt(std::inner_product(mix.begin(), mix.end(), mix.begin(), 0.0) / mix.size());
 }
 
+inline float largestStep(std::span<const float> mix) {
+    float largest = 0;
+    for (std::size_t i = 1; i < mix.size(); ++i) largest = std::max(largest, std::abs(mix[i] - mix[i - 1]));
+    return largest;
+}
+
 /// The level of the softest stretch of `window` samples.
 inline double softestOf(std::span<const float> mix, std::size_t window) {
     double softest = INFINITY;

@@ -5,6 +5,7 @@
 
 #include "Classes/common/LookState.h"
 #include "engine/platform/Application.h"
+#include "tests/audio/Listening.h"
 #include "tests/support/GameTest.h"
 
 using namespace engine;
@@ -75,27 +76,76 @@ TEST(Launch, TheStoredCountIsReadAsThePlayerMeantIt) {
     }
 }
 
-TEST_F(GameTest, InTheBackgroundTimeAndSoundStandStill) {
-    float loudest = 0;
-    audio().setMixListener([&loudest](std::span<const float> mix) {
-        for (const float sample : mix) loudest = std::max(loudest, std::abs(sample));
-    });
-    const auto loudestOver = [&](float seconds) {
-        loudest = 0;
-        audio().update(seconds);
-        return loudest;
+std::size_t framesFor(double seconds) {
+    return static_cast<std::size_t>(seconds * Audio::kSampleRate);
+}
+
+/// What the game's mix did as something changed in it, against what it did over a stretch of its music.
+struct Change {
+    double stepRatio;  ///< Its largest step from one sample to the next, against the music's own.
+    double highBand;   ///< In decibels, what lies above the music's highest notes, against its own loudest.
+};
+
+/// A click is a step steeper than the music's, and a burst of what lies above its highest notes.
+Change changeAt(std::span<const float> mix, std::size_t at, std::span<const float> music) {
+    constexpr double kHighBand = 15000;
+    constexpr std::size_t kWindow = Audio::kSampleRate / 500;
+    const Mix taps = highpassAt(kHighBand);
+    const auto highIn = [&](std::span<const float> stretch) {
+        std::vector<double> levels;
+        for (std::size_t start = 0; start + taps.size() + kWindow <= stretch.size(); start += kWindow / 2)
+            levels.push_back(levelThrough(taps, stretch, start, kWindow));
+        return levels;
     };
-    game.wait(2);
-    const Rect groom = game.all("MainBoy.png").front().box;
+    // The filter's reach and half a window before the change, so that a window centres on it.
+    const std::size_t lead = taps.size() / 2 + kWindow / 2;
+    const std::size_t reach = framesFor(0.01);
+    const std::span<const float> around = mix.subspan(at - lead, 2 * lead + reach);
+    return {largestStep(mix.subspan(at - 1, reach)) / largestStep(music),
+            20 * std::log10(std::ranges::max(highIn(around)) / std::ranges::max(highIn(music)))};
+}
 
-    Application::current().onEnterBackground();
-    game.wait(1);
-    loudestOver(0.1f);  // The mixer fades out over a few milliseconds.
-    EXPECT_LT(loudestOver(0.2f), 0.001);
-    EXPECT_EQ(game.all("MainBoy.png").front().box, groom);
+// Minimised, or behind a dialog the host shows: the game stands still, and its sound glides out and back.
+TEST(Launch, InTheBackgroundTimeAndSoundStandStill) {
+    const struct {
+        const char* how;
+        std::function<void(Player&)> leave;
+    } ways[] = {
+        {"minimised", [](Player&) {}},
+        {"the exit dialog", [](Player& game) { game.back(); }},
+    };
+    for (const auto& [how, leave] : ways) {
+        SCOPED_TRACE(how);
+        Player game;
+        Mix heard;
+        audio().setMixListener([&heard](std::span<const float> mix) {
+            for (std::size_t i = 0; i < mix.size(); i += 2) heard.push_back(mix[i]);
+        });
+        game.wait(2);
+        const Mix music(heard.end() - framesFor(1), heard.end());
+        leave(game);
+        const Rect groom = game.all("MainBoy.png").front().box;
 
-    Application::current().onEnterForeground();
-    EXPECT_GT(loudestOver(0.2f), 0.01);
+        const std::size_t paused = heard.size();
+        Application::current().onEnterBackground();
+        // The frames stop, but a device goes on mixing.
+        for (int frame = 0; frame < 60; ++frame) audio().update(1.0f / 60);
+        EXPECT_LT(levelOf(std::span(heard).subspan(paused + framesFor(0.01))), 1e-4);
+        game.wait(1);
+        EXPECT_EQ(game.all("MainBoy.png").front().box, groom);
+
+        const std::size_t resumed = heard.size();
+        Application::current().onEnterForeground();
+        game.wait(1);
+        EXPECT_GT(levelOf(std::span(heard).subspan(resumed)), 0.01);
+        for (const std::size_t at : {paused, resumed}) {
+            const auto [stepRatio, highBand] = changeAt(heard, at, music);
+            EXPECT_LT(stepRatio, 1);
+            EXPECT_LT(highBand, 0);
+        }
+        audio().setMixListener({});
+        EXPECT_THAT(game.errors(), testing::IsEmpty());
+    }
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "tests/bake/Workshop.h"
 
 namespace bake {
@@ -125,6 +128,82 @@ TEST_F(Baking, ALinkInTheOutputIsReplacedAndWhatItLeadsToKept) {
     EXPECT_EQ(readFile(outside), "not the baker's");
     EXPECT_FALSE(std::filesystem::is_symlink(baked("a.png")));
     EXPECT_EQ(Image::load(baked("a.png")).width(), 8);
+}
+
+// Folder links in the output were not made by the baker either: each becomes a folder, and nothing that they
+// lead to is written or removed.
+TEST_F(Baking, NothingIsWrittenOrRemovedThroughAFolderLink) {
+    namespace fs = std::filesystem;
+    const auto elsewhere = fs::absolute(baked("../elsewhere"));
+    writeFile(elsewhere / "wall.png", "not the baker's");
+    writeFile(elsewhere / "kept.png", "not the baker's");
+    fs::create_directories(baked(""));
+    for (const auto* link : {"room", "hall", "2x"}) fs::create_directory_symlink(elsewhere, baked(link));
+    fs::create_directories(baked("gallery"));
+    fs::create_directory_symlink(".", baked("gallery/2x"));
+    writeFile(baked(".baked"), "1 \"hall/kept.png\"\n");
+    writeRows(R"(<picture file="room/wall.png" size="8 4" empty="yes"/>
+                 <picture file="a.png" size="8 4" empty="yes"/>
+                 <picture file="gallery/b.png" size="8 4" empty="yes"/>)");
+    ASSERT_THAT(bake().errors, IsEmpty());
+
+    EXPECT_EQ(readFile(elsewhere / "wall.png"), "not the baker's");
+    EXPECT_EQ(readFile(elsewhere / "kept.png"), "not the baker's");
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), {}), 2);
+    for (const auto* folder : {"room", "room/2x", "2x", "gallery/2x"})
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(baked(folder)))) << folder;
+    EXPECT_EQ(Image::load(baked("room/wall.png")).width(), 8);
+    EXPECT_EQ(Image::load(baked("2x/a.png")).width(), 16);
+    EXPECT_EQ(Image::load(baked("gallery/b.png")).width(), 8);
+    EXPECT_EQ(Image::load(baked("gallery/2x/b.png")).width(), 16);
+}
+
+TEST_F(Baking, ANameIsTheSameFileHoweverItIsSpelt) {
+    writeRows(R"(<picture file="./a.png" size="8 8" empty="yes"/>)");
+    ASSERT_THAT(bake().errors, IsEmpty());
+    writeRows(R"(<picture file="a.png" size="8 8" empty="yes"/>)");
+    ASSERT_THAT(bake().errors, IsEmpty());
+    EXPECT_EQ(Image::load(baked("a.png")).width(), 8);
+    EXPECT_EQ(Image::load(baked("2x/a.png")).width(), 16);
+
+    writeRows(
+        R"(<picture file="a.png" size="8 8" empty="yes"/><picture file="./a.png" size="4 4" empty="yes"/>)");
+    EXPECT_THAT(bake().errors, ElementsAre(HasSubstr("duplicate output")));
+}
+
+// Each was once left for good, and made every later bake fail.
+TEST_F(Baking, WhatOnceStoodInTheWayIsCleared) {
+    writeRows(
+        R"(<picture file="room.png" size="8 8" empty="yes"/><picture file="hall/a.png" size="8 8" empty="yes"/>)");
+    ASSERT_THAT(bake().errors, IsEmpty());
+    writeFile(baked(".baked"), readFile(baked(".baked")) + "1 \"hall\"\n");
+
+    writeRows(R"(<picture file="room.png/a.png" size="8 8" empty="yes"/>)");
+    EXPECT_THAT(bake({"room.png/*"}).errors, IsEmpty());
+    EXPECT_EQ(Image::load(baked("room.png/a.png")).width(), 8);
+    EXPECT_THAT(bake().errors, IsEmpty());
+    EXPECT_FALSE(exists(baked("hall/a.png")));
+}
+
+TEST_F(Baking, WhatAKilledBakeLeftIsRemoved) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const auto left = baked(fmt::format("room/2x/a.png.{}.tmp", gone));
+    const auto kept = baked(fmt::format("room/a.png.{}.tmp", getppid()));
+    for (const auto& path : {left, kept}) writeFile(path, "half a picture");
+    writeRows(R"(<picture file="b.png" size="8 8" empty="yes"/>)");
+    ASSERT_THAT(bake({"b.png"}).errors, IsEmpty());
+    EXPECT_FALSE(exists(left));
+    EXPECT_TRUE(exists(kept));
+}
+
+// Read whole, it would take more memory than there is.
+TEST_F(Baking, ASourceOfNoSensibleSizeIsRefusedByName) {
+    writeRows(R"(<picture file="a.png" size="8 8" draw="a.svg#art"/>)");
+    writeSvg("a.svg", kDisc);
+    std::filesystem::resize_file(sources() / "a.svg", std::uintmax_t{1} << 40);
+    EXPECT_THAT(bake().errors, ElementsAre(AllOf(HasSubstr("a.svg"), HasSubstr("larger than the 16 MiB"))));
 }
 
 TEST_F(Baking, ARowThatWouldLeaveTheOutputIsRefused) {

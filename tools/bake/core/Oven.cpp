@@ -13,6 +13,7 @@
 
 #include "tools/bake/core/Files.h"
 #include "tools/bake/core/Text.h"
+#include "tools/bake/core/Work.h"
 
 namespace bake {
 namespace {
@@ -93,6 +94,7 @@ std::uint64_t bakerVersion() {
 }
 
 void attempt(Task& task, const std::function<void(Task&)>& step) {
+    startCounting();
     try {
         locating(task, [&] { step(task); });
     } catch (const Error& error) {

@@ -147,6 +147,7 @@ TEST_F(Baking, NothingIsWrittenOrRemovedThroughAFolderLink) {
     const auto elsewhere = fs::absolute(baked("../elsewhere"));
     writeFile(elsewhere / "wall.png", "not the baker's");
     writeFile(elsewhere / "kept.png", "not the baker's");
+    writeFile(elsewhere / "2x/wall.png", "not the baker's");
     fs::create_directories(baked(""));
     for (const auto* link : {"room", "hall", "2x"}) fs::create_directory_symlink(elsewhere, baked(link));
     fs::create_directories(baked("gallery"));
@@ -159,13 +160,22 @@ TEST_F(Baking, NothingIsWrittenOrRemovedThroughAFolderLink) {
 
     EXPECT_EQ(readFile(elsewhere / "wall.png"), "not the baker's");
     EXPECT_EQ(readFile(elsewhere / "kept.png"), "not the baker's");
-    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), {}), 2);
+    EXPECT_EQ(std::distance(fs::recursive_directory_iterator(elsewhere), {}), 4);
     for (const auto* folder : {"room", "room/2x", "2x", "gallery/2x"})
         EXPECT_TRUE(fs::is_directory(fs::symlink_status(baked(folder)))) << folder;
     EXPECT_EQ(Image::load(baked("room/wall.png")).width(), 8);
     EXPECT_EQ(Image::load(baked("2x/a.png")).width(), 16);
     EXPECT_EQ(Image::load(baked("gallery/b.png")).width(), 8);
     EXPECT_EQ(Image::load(baked("gallery/2x/b.png")).width(), 16);
+
+    // A file reached through a link made since is not the one baked.
+    fs::remove_all(baked("room"));
+    fs::create_directory_symlink(elsewhere, baked("room"));
+    ASSERT_THAT(bake().errors, IsEmpty());
+    EXPECT_EQ(readFile(elsewhere / "wall.png"), "not the baker's");
+    EXPECT_EQ(readFile(elsewhere / "2x/wall.png"), "not the baker's");
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(baked("room"))));
+    EXPECT_EQ(Image::load(baked("room/wall.png")).width(), 8);
 }
 
 TEST_F(Baking, ANameIsTheSameFileHoweverItIsSpelt) {

@@ -63,6 +63,10 @@ std::string plainName(const fs::path& name) {
     return name.lexically_normal().string();
 }
 
+bool liesWithin(const fs::path& folder, const fs::path& name) {
+    return std::ranges::all_of(foldersOnTheWay(folder, name), isFolder);
+}
+
 void makeFoldersWithin(const fs::path& folder, const fs::path& name) {
     fs::create_directories(folder);
     for (const auto& path : foldersOnTheWay(folder, name)) {
@@ -74,7 +78,7 @@ void makeFoldersWithin(const fs::path& folder, const fs::path& name) {
 }
 
 void removeWithin(const fs::path& folder, const fs::path& name) {
-    if (!std::ranges::all_of(foldersOnTheWay(folder, name), isFolder)) return;
+    if (!liesWithin(folder, name)) return;
     const auto path = folder / plainName(name);
     if (std::error_code error; !isFolder(path) && !fs::remove(path, error) && error)
         fail("cannot remove {}: {}", path.string(), error.message());

@@ -23,6 +23,8 @@ void writeFile(const std::filesystem::path& path, std::string_view bytes);
 /// The one spelling of a name that `staysInside`: "./a.png" and "room//../a.png" are "a.png".
 [[nodiscard]] std::string plainName(const std::filesystem::path& name);
 
+/// Whether each folder on the way from `folder` to the file `name` is there, and a real folder, not a link.
+[[nodiscard]] bool liesWithin(const std::filesystem::path& folder, const std::filesystem::path& name);
 /// Makes the folders on the way from `folder` to the file `name`, each a real folder: a link on the way is
 /// replaced by one, so that writing `name` changes nothing outside `folder`.
 void makeFoldersWithin(const std::filesystem::path& folder, const std::filesystem::path& name);

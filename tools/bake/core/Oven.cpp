@@ -35,7 +35,8 @@ public:
     [[nodiscard]] bool holds(const Job& job, std::uint64_t key) const {
         return std::ranges::all_of(job.outputs, [&](const std::string& name) {
             const auto found = keys_.find(plainName(name));
-            return found != keys_.end() && found->second == key && fs::exists(folder_ / name);
+            return found != keys_.end() && found->second == key && liesWithin(folder_, name) &&
+                   fs::exists(folder_ / name);
         });
     }
 

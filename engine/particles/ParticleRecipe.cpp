@@ -13,7 +13,6 @@ namespace {
 // Bounds on what a garbled file can ask for.
 constexpr float kMostParticles = 2000;
 constexpr float kMostFrames = 64;
-constexpr float kLargestNumber = 1e6f;
 
 constexpr float kDefaultParticles = 200;
 constexpr float kDefaultSize = 16;
@@ -36,7 +35,7 @@ public:
     [[nodiscard]] float number(const std::string& key, float fallback = 0) const {
         if (!find(key)) return fallback;
         const auto value = parseNumber<float>(text(key));
-        if (!value || std::abs(*value) > kLargestNumber) throw badValue(key);
+        if (!value || std::abs(*value) > ParticleRecipe::kLargestNumber) throw badValue(key);
         return *value;
     }
 

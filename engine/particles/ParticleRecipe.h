@@ -16,6 +16,9 @@ struct ParticleRecipe {
         float variance = 0;
     };
 
+    /// A plist holding a number beyond this, either way, is taken to be garbled.
+    static constexpr float kLargestNumber = 1e6f;
+
     /// Throws `std::runtime_error` with the reason when the text is not such a plist.
     [[nodiscard]] static ParticleRecipe parse(std::string_view plist);
 

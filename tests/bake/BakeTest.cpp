@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "tests/bake/Workshop.h"
 
 namespace bake {
@@ -16,6 +19,16 @@ using Baking = Workshop;
 
 constexpr auto kTwoRows = R"(<picture file="{n}.png" n="a,b" size="8 8" draw="{n}.svg#art"/>)";
 constexpr auto kDisc = R"(<circle id="art" r="3"/>)";
+
+std::string repeated(int times, const std::string& text) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
+std::string nested(int depth, const std::string& open, const std::string& inner, const std::string& close) {
+    return repeated(depth, open) + inner + repeated(depth, close);
+}
 
 auto bakedOnly(const char* name) {
     return ElementsAre(Field(&Report::Timing::output, name));
@@ -127,6 +140,92 @@ TEST_F(Baking, ALinkInTheOutputIsReplacedAndWhatItLeadsToKept) {
     EXPECT_EQ(Image::load(baked("a.png")).width(), 8);
 }
 
+// Folder links in the output were not made by the baker either: each becomes a folder, and nothing that they
+// lead to is written or removed.
+TEST_F(Baking, NothingIsWrittenOrRemovedThroughAFolderLink) {
+    namespace fs = std::filesystem;
+    const auto elsewhere = fs::absolute(baked("../elsewhere"));
+    writeFile(elsewhere / "wall.png", "not the baker's");
+    writeFile(elsewhere / "kept.png", "not the baker's");
+    writeFile(elsewhere / "2x/wall.png", "not the baker's");
+    fs::create_directories(baked(""));
+    for (const auto* link : {"room", "hall", "2x"}) fs::create_directory_symlink(elsewhere, baked(link));
+    fs::create_directories(baked("gallery"));
+    fs::create_directory_symlink(".", baked("gallery/2x"));
+    writeFile(baked(".baked"), "1 \"hall/kept.png\"\n");
+    writeRows(R"(<picture file="room/wall.png" size="8 4" empty="yes"/>
+                 <picture file="a.png" size="8 4" empty="yes"/>
+                 <picture file="gallery/b.png" size="8 4" empty="yes"/>)");
+    ASSERT_THAT(bake().errors, IsEmpty());
+
+    EXPECT_EQ(readFile(elsewhere / "wall.png"), "not the baker's");
+    EXPECT_EQ(readFile(elsewhere / "kept.png"), "not the baker's");
+    EXPECT_EQ(std::distance(fs::recursive_directory_iterator(elsewhere), {}), 4);
+    for (const auto* folder : {"room", "room/2x", "2x", "gallery/2x"})
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(baked(folder)))) << folder;
+    EXPECT_EQ(Image::load(baked("room/wall.png")).width(), 8);
+    EXPECT_EQ(Image::load(baked("2x/a.png")).width(), 16);
+    EXPECT_EQ(Image::load(baked("gallery/b.png")).width(), 8);
+    EXPECT_EQ(Image::load(baked("gallery/2x/b.png")).width(), 16);
+
+    // A file reached through a link made since is not the one baked.
+    fs::remove_all(baked("room"));
+    fs::create_directory_symlink(elsewhere, baked("room"));
+    ASSERT_THAT(bake().errors, IsEmpty());
+    EXPECT_EQ(readFile(elsewhere / "wall.png"), "not the baker's");
+    EXPECT_EQ(readFile(elsewhere / "2x/wall.png"), "not the baker's");
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(baked("room"))));
+    EXPECT_EQ(Image::load(baked("room/wall.png")).width(), 8);
+}
+
+TEST_F(Baking, ANameIsTheSameFileHoweverItIsSpelt) {
+    writeRows(R"(<picture file="./a.png" size="8 8" empty="yes"/>)");
+    ASSERT_THAT(bake().errors, IsEmpty());
+    writeRows(R"(<picture file="a.png" size="8 8" empty="yes"/>)");
+    ASSERT_THAT(bake().errors, IsEmpty());
+    EXPECT_EQ(Image::load(baked("a.png")).width(), 8);
+    EXPECT_EQ(Image::load(baked("2x/a.png")).width(), 16);
+
+    writeRows(
+        R"(<picture file="a.png" size="8 8" empty="yes"/><picture file="./a.png" size="4 4" empty="yes"/>)");
+    EXPECT_THAT(bake().errors, ElementsAre(HasSubstr("duplicate output")));
+}
+
+// Each was once left for good, and made every later bake fail.
+TEST_F(Baking, WhatOnceStoodInTheWayIsCleared) {
+    writeRows(
+        R"(<picture file="room.png" size="8 8" empty="yes"/><picture file="hall/a.png" size="8 8" empty="yes"/>)");
+    ASSERT_THAT(bake().errors, IsEmpty());
+    writeFile(baked(".baked"), readFile(baked(".baked")) + "1 \"hall\"\n");
+
+    writeRows(R"(<picture file="room.png/a.png" size="8 8" empty="yes"/>)");
+    EXPECT_THAT(bake({"room.png/*"}).errors, IsEmpty());
+    EXPECT_EQ(Image::load(baked("room.png/a.png")).width(), 8);
+    EXPECT_THAT(bake().errors, IsEmpty());
+    EXPECT_FALSE(exists(baked("hall/a.png")));
+}
+
+TEST_F(Baking, WhatAKilledBakeLeftIsRemoved) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const auto left = baked(fmt::format("room/2x/a.png.{}.tmp", gone));
+    const auto kept = baked(fmt::format("room/a.png.{}.tmp", getppid()));
+    for (const auto& path : {left, kept}) writeFile(path, "half a picture");
+    writeRows(R"(<picture file="b.png" size="8 8" empty="yes"/>)");
+    ASSERT_THAT(bake({"b.png"}).errors, IsEmpty());
+    EXPECT_FALSE(exists(left));
+    EXPECT_TRUE(exists(kept));
+}
+
+// Read whole, it would take more memory than there is.
+TEST_F(Baking, ASourceOfNoSensibleSizeIsRefusedByName) {
+    writeRows(R"(<picture file="a.png" size="8 8" draw="a.svg#art"/>)");
+    writeSvg("a.svg", kDisc);
+    std::filesystem::resize_file(sources() / "a.svg", std::uintmax_t{1} << 40);
+    EXPECT_THAT(bake().errors, ElementsAre(AllOf(HasSubstr("a.svg"), HasSubstr("larger than the 16 MiB"))));
+}
+
 TEST_F(Baking, ARowThatWouldLeaveTheOutputIsRefused) {
     const auto outside = std::filesystem::absolute(baked("../outside.png")).lexically_normal().string();
     for (const auto& file : {std::string("../outside.png"), std::string("room/../../outside.png"), outside}) {
@@ -174,12 +273,50 @@ TEST_F(Baking, FaultsNameTheirPlaceAndReason) {
         {R"(<along d="M0 0h9" step="0"><g/></along>)", "a.svg:2: <along> needs"},
         {R"(<grid cols="100000" rows="100000"><g/></grid>)", "a.svg:2: a grid has at most"},
         {R"(<circle cx="99" r="3"/>)", "pictures.xml:1: the picture is empty"},
+        {R"(<for a="1-1000"><for b="1-1000"><for c="1-1000"><circle r="1"/></for></for></for>)",
+         "a.svg:2: the source expands more than"},
     };
     for (const auto& [body, message] : cases) {
         writeSvg("a.svg", fmt::format("<g id=\"art\">\n{}</g>", body));
         EXPECT_THAT(bake().errors, ElementsAre(HasSubstr(message)));
         EXPECT_FALSE(exists(baked("a.png")));
     }
+}
+
+// Each was a crash, deep in a recursion.
+TEST_F(Baking, DepthsOfNoSensibleSizeAreRefusedByName) {
+    constexpr auto kFit = R"(<fit box="0 0 1 1">)";
+    writeRows(R"(<picture file="a.png" size="8 8" draw="a.svg#art"/>)");
+    // Each link refers to the next; each stage is drawn once, and then used in the next, four elements deep
+    // for every fit when rendered.
+    std::string chain;
+    std::string stages = R"(<circle id="link30" r="3"/>)";
+    std::string uses;
+    for (int i = 0; i < 30; ++i)
+        chain += fmt::format(R"(<g id="link{}">{}</g>)", i,
+                             nested(100, "<g>", fmt::format(R"(<use href="#link{}"/>)", i + 1), "</g>"));
+    for (int i = 0; i < 6; ++i) {
+        const auto inner =
+            i == 0 ? std::string(R"(<circle r="3"/>)") : fmt::format(R"(<use href="#stage{}"/>)", i - 1);
+        stages += fmt::format(R"(<g id="stage{}">{}</g>)", i, nested(100, kFit, inner, "</fit>"));
+        uses += fmt::format(R"(<use href="#stage{}"/>)", i);
+    }
+    const std::pair<std::string, const char*> cases[] = {
+        {nested(50'000, "<g>", "", "</g>"), "a.svg:2: elements nest more than 128 deep"},
+        {R"(<circle r="{)" + nested(20'000, "(", "1", ")") + R"(}"/>)", "a.svg:2: an expression nests"},
+        {R"(<use href="#link0"/></g><g>)" + chain, "a.svg:2: elements nest more than 256 deep"},
+        {uses + "</g><g>" + stages, "a.svg:2: elements nest more than 512 deep"},
+    };
+    for (const auto& [body, message] : cases) {
+        writeSvg("a.svg", fmt::format("<g id=\"art\">\n{}</g>", body));
+        EXPECT_THAT(bake().errors, ElementsAre(HasSubstr(message))) << message;
+    }
+    write("sound/effects.xml", "<sounds>\n<effect file=\"a.mp3\" length=\"1\">" +
+                                   nested(20'000, "<group>", R"(<tone length="0.1"/>)", "</group>") +
+                                   "</effect></sounds>");
+    write("sound/instruments.xml", "<library/>");
+    EXPECT_THAT(bake().errors,
+                testing::Contains(HasSubstr("effects.xml:2: elements nest more than 128 deep")));
 }
 
 TEST_F(Baking, FaultyRowsAreRefused) {
@@ -229,6 +366,20 @@ TEST_F(Baking, SoundsOfNoSensibleSizeAreRefusedByName) {
         {R"(<effect file="a.mp3" length="0.2"><tone length="0.1" at="1e9"/></effect>)", "at most"},
         {R"(<effect file="a.mp3" length="0.2" hall="1e9"><tone length="0.1"/></effect>)", "at most"},
         {R"(<effect file="a.mp3" length="0.2"><tone length="0.1" speed="1e-9"/></effect>)", "at most"},
+        {R"(<effect file="a.mp3" length="0.2" loudness="1000"><tone length="0.1"/></effect>)",
+         "\"loudness\""},
+        {R"(<effect file="a.m4a" length="0.2" loudness="1000"><tone length="0.1"/></effect>)",
+         "\"loudness\""},
+        {score(R"(bars="1" loudness="-1000")"), "\"loudness\""},
+        // Each within its own bounds, and taking minutes or all the memory there is.
+        {R"(<effect file="a.mp3" length="30"><scatter count="10000" over="30"><noise length="30"/></scatter></effect>)",
+         "makes more than"},
+        {R"(<effect file="a.mp3" length="30"><noise length="30" at=")" + repeated(10'000, "0 ") +
+             R"("/></effect>)",
+         "makes more than"},
+        {R"(<effect file="a.mp3" length="30"><tone length="30" partials=")" + repeated(10'000, "1:1 ") +
+             R"("/></effect>)",
+         "makes more than"},
         {score(R"(tempo="1e-9" bars="1")"), "\"tempo\""},
         {score(R"(bars="2000000000")"), "\"bars\""},
         {score(R"(beats="2000000000" bars="1")"), "\"beats\""},
@@ -254,8 +405,8 @@ TEST_F(Baking, AParticleRowBecomesAPropertyList) {
           "gravityY</key>\\s*<real>-9<", "additive</key>\\s*<true"}) {
         EXPECT_THAT(readFile(baked("p.plist")), ContainsRegex(entry));
     }
-    for (const auto* faulty :
-         {R"(texture="gone.png")", R"(lief="1")", R"(gravity="1")", R"(endColor="#fff")"}) {
+    for (const auto* faulty : {R"(texture="gone.png")", R"(lief="1")", R"(gravity="1")", R"(endColor="#fff")",
+                               R"(burst="1e308")", R"(speed="2e6 0")", R"(life="nan")"}) {
         EXPECT_THAT(bakeSystem(faulty), ElementsAre(HasSubstr("particles.xml:1: "))) << faulty;
     }
 }

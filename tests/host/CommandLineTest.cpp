@@ -36,6 +36,8 @@ TEST(CommandLine, WhatCannotWorkGetsOneLineAndAFailure) {
         {"echo 'back now' | playtest -", "line 1: unexpected"},
         {"mkfifo pipe; echo 'shot pipe' | playtest -", "line 1: cannot save pipe: "},
         {"mkfifo pipe; ln -s pipe link; echo 'shot link' | playtest -", "line 1: cannot save link: "},
+        {"mkdir assets; bake --source assets --output --help",
+         "--output: needs a value, not the option --help"},
     };
     for (const auto& [command, complaint] : cases) expectRefusalInOneLine(command, complaint);
 }

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <ranges>
 
+#include "host/CommandLine.h"
 #include "tools/bake/Collectors.h"
 #include "tools/bake/core/Files.h"
 #include "tools/bake/core/Oven.h"
@@ -126,7 +127,7 @@ int main(int argc, char** argv) try {
     CLI::App app("Turns the sources in assets/ into the files that the game loads.");
     Options options;
     describe(app, options);
-    CLI11_PARSE(app, argc, argv);
+    if (!host::parseCommandLine(app, argc, argv)) return EXIT_SUCCESS;
     return run(options) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     fmt::print(stderr, "error: {}\n", error.what());

@@ -13,13 +13,14 @@
 
 #include "tools/bake/core/Files.h"
 #include "tools/bake/core/Text.h"
+#include "tools/bake/core/Work.h"
 
 namespace bake {
 namespace {
 
 namespace fs = std::filesystem;
 
-/// The key that each file in the output folder was baked with.
+/// The key that each file in the output folder was baked with, by the name in its one spelling.
 class Ledger {
 public:
     /// A name that leads out of the folder is no file the baker made, so it is dropped, never removed.
@@ -27,24 +28,37 @@ public:
         std::ifstream file(folder_ / kFileName);
         std::string name;
         for (std::uint64_t key = 0; file >> key >> std::quoted(name);) {
-            if (staysInside(name)) keys_[name] = key;
+            if (staysInside(name)) keys_[plainName(name)] = key;
         }
     }
 
     [[nodiscard]] bool holds(const Job& job, std::uint64_t key) const {
         return std::ranges::all_of(job.outputs, [&](const std::string& name) {
-            return keys_.contains(name) && keys_.at(name) == key && fs::exists(folder_ / name);
+            const auto found = keys_.find(plainName(name));
+            return found != keys_.end() && found->second == key && liesWithin(folder_, name) &&
+                   fs::exists(folder_ / name);
         });
     }
 
     void note(const Job& job, std::uint64_t key) {
-        for (const auto& name : job.outputs) keys_[name] = key;
+        for (const auto& name : job.outputs) keys_[plainName(name)] = key;
+    }
+
+    /// Makes the folders that `name` goes in. A file that the baker made where one of them goes is removed:
+    /// its row is gone, or it could not be baked.
+    void makeWayTo(const std::string& name) {
+        for (fs::path folder; const auto& part : fs::path(plainName(name)).parent_path()) {
+            folder /= part;
+            if (keys_.erase(folder.string()) != 0) removeWithin(folder_, folder);
+        }
+        makeFoldersWithin(folder_, name);
     }
 
     void removeAllBut(const std::vector<std::string>& names) {
-        const std::set<std::string> kept(names.begin(), names.end());
+        std::set<std::string> kept;
+        for (const auto& name : names) kept.insert(plainName(name));
         for (const auto& [name, key] : keys_) {
-            if (!kept.contains(name)) fs::remove(folder_ / name);
+            if (!kept.contains(name)) removeWithin(folder_, name);
         }
         std::erase_if(keys_, [&](const auto& entry) { return !kept.contains(entry.first); });
     }
@@ -71,13 +85,17 @@ struct Task {
     [[nodiscard]] std::string place() const { return job->place; }
 };
 
+/// Far beyond any build of the baker, sanitized or not.
+constexpr engine::FileLimit kBakerLimit{1024 * engine::kMebibyte, "baker"};
+
 /// Part of every key: a changed baker may make different files from the same sources.
 std::uint64_t bakerVersion() {
-    static const auto version = hashOf(readFile("/proc/self/exe"));
+    static const auto version = hashOf(bake::readFile("/proc/self/exe", kBakerLimit));
     return version;
 }
 
 void attempt(Task& task, const std::function<void(Task&)>& step) {
+    startCounting();
     try {
         locating(task, [&] { step(task); });
     } catch (const Error& error) {
@@ -109,7 +127,7 @@ std::vector<Task> chooseTasks(const Catalog& catalog, const std::vector<std::str
             continue;
         auto& task = tasks.emplace_back(Task{.job = &job});
         for (const auto& name : job.outputs) {
-            const auto [first, added] = makers.emplace(name, &job);
+            const auto [first, added] = makers.emplace(plainName(name), &job);
             if (!task.error.empty()) continue;
             if (!staysInside(name)) {
                 task.error = fmt::format("{}: \"{}\" would be outside the output folder", job.place, name);
@@ -152,6 +170,13 @@ void makeOutdated(std::vector<Task>& tasks, Ledger& ledger, const fs::path& outp
     // Should the run be cut short, no file may be left under the key of its former contents.
     for (const auto* task : due) ledger.note(*task->job, 0);
     ledger.save();
+    // Before the work is shared out, so that no two threads replace one link.
+    for (auto* task : due) {
+        attempt(*task, [&](Task&) {
+            for (const auto& name : task->job->outputs) ledger.makeWayTo(name);
+        });
+    }
+    std::erase_if(due, [](const Task* task) { return !task->error.empty(); });
     inParallel(due, [&](Task& task) { make(task, output); });
     for (const auto* task : due) {
         if (task->error.empty()) ledger.note(*task->job, task->recipe.key);
@@ -179,6 +204,7 @@ Report reportOn(const std::vector<Task>& tasks) {
 Report runJobs(const Catalog& catalog, const fs::path& output, const std::vector<std::string>& globs) {
     // Sources that describe no file at all are the wrong folder, not a wish to empty the output.
     if (catalog.jobs.empty()) return {.errors = catalog.problems};
+    removeLeftoverWrites(output);
     Ledger ledger(output);
     auto tasks = chooseTasks(catalog, globs);
     inParallel(faultlessTasks(tasks, [](const Task&) { return true; }), plan);

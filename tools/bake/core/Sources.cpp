@@ -10,6 +10,32 @@ namespace bake {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// Far deeper than any source nests, and shallow enough for everything that walks a file by recursion.
+constexpr int kDeepestElement = 128;
+
+/// The first element nested deeper than `kDeepestElement`, walked without recursion, or nothing.
+pugi::xml_node tooDeep(pugi::xml_node root) {
+    int depth = 0;
+    for (pugi::xml_node node = root; node;) {
+        if (node.type() == pugi::node_element && depth > kDeepestElement) return node;
+        if (node.first_child()) {
+            node = node.first_child();
+            ++depth;
+            continue;
+        }
+        while (node && !node.next_sibling() && node != root) {
+            node = node.parent();
+            --depth;
+        }
+        node = node == root ? pugi::xml_node() : node.next_sibling();
+    }
+    return {};
+}
+
+}  // namespace
+
 std::string_view Element::required(const char* attribute) const {
     if (!has(attribute)) throw Error(place(), fmt::format("<{}> needs \"{}\"", name(), attribute));
     return node.attribute(attribute).value();
@@ -33,6 +59,9 @@ SourceFile::SourceFile(const fs::path& root, fs::path name)
     const auto result =
         document_.load_buffer(text_.data(), text_.size(), pugi::parse_default | pugi::parse_ws_pcdata);
     if (!result) throw Error(placeOf(result.offset), fmt::format("broken XML: {}", result.description()));
+    if (const auto deep = tooDeep(document_))
+        throw Error(placeOf(deep.offset_debug()),
+                    fmt::format("elements nest more than {} deep", kDeepestElement));
     index(this->root());
 }
 

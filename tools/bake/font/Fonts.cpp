@@ -8,7 +8,7 @@ namespace {
 Bytes readFont(const Element& row) {
     const auto path = row.required("from");
     if (!std::filesystem::exists(path)) fail("{} is missing; install {}", path, row.required("package"));
-    return readFile(path);
+    return bake::readFile(path, engine::kFontLimit);
 }
 
 }  // namespace

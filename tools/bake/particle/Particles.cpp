@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "engine/particles/ParticleRecipe.h"
 #include "tools/bake/core/Text.h"
 
 namespace bake {
@@ -21,6 +22,17 @@ const std::map<std::string_view, Kind> kAttributes = {
     {"gravity", Kind::Pair},     {"startColor", Kind::Colour},   {"endColor", Kind::Colour},
 };
 
+/// The game refuses a whole file for one number beyond its limit.
+double gameNumber(double number) {
+    constexpr auto kLargest = engine::ParticleRecipe::kLargestNumber;
+    if (!(std::abs(number) <= kLargest)) fail("{} is beyond the {} that the game takes", number, kLargest);
+    return number;
+}
+
+double gameNumber(std::string_view text) {
+    return gameNumber(toNumber(text));
+}
+
 class PropertyList {
 public:
     explicit PropertyList(const Manifest& manifest) : manifest_(manifest) {
@@ -34,7 +46,7 @@ public:
         switch (kAttributes.at(name)) {
             case Kind::Texture: return addTexture(manifest_.row(value));
             case Kind::Flag: entry(name, toFlag(value) ? "true" : "false"); return;
-            case Kind::Count: entry(name, "integer").text() = std::lround(toNumber(value)); return;
+            case Kind::Count: entry(name, "integer").text() = std::lround(gameNumber(value)); return;
             case Kind::Number: return addNumbers({name}, value);
             case Kind::Varied:
                 return addNumbers({name, name + "Variance"}, asNumber(value) ? value + " 0" : value);
@@ -65,7 +77,7 @@ private:
     void addNumbers(const std::vector<std::string>& keys, const std::string& value) {
         const auto numbers = toNumbers(value, keys.size());
         for (std::size_t i = 0; i < keys.size(); ++i)
-            entry(keys[i], "real").text() = toText(numbers[i]).c_str();
+            entry(keys[i], "real").text() = toText(gameNumber(numbers[i])).c_str();
     }
 
     void addColour(const std::string& key, const std::string& value) {

@@ -44,7 +44,7 @@ Image::Image(int width, int height)
 }
 
 Image Image::load(const std::filesystem::path& path) {
-    const auto decoded = engine::Image::decode(readFile(path));
+    const auto decoded = engine::Image::decode(bake::readFile(path, engine::kPictureLimit));
     Image image(decoded.width(), decoded.height());
     std::ranges::transform(decoded.pixels(), image.words().begin(), packed);
     cairo_surface_mark_dirty(image.surface_.get());

@@ -104,7 +104,8 @@ Image frameStrip(const std::filesystem::path& skeleton, const std::vector<std::s
                  const Framing& framing) {
     const auto json = skeleton.string() + ".json";
     const auto atlas = skeleton.string() + ".atlas";
-    const auto data = engine::readSkeleton({json, readFile(json)}, {atlas, readFile(atlas)});
+    const auto data = engine::readSkeleton({json, bake::readFile(json, engine::kSkeletonLimit)},
+                                           {atlas, bake::readFile(atlas, engine::kSkeletonLimit)});
     Image page = Image::load(skeleton.parent_path() / data.page);
     const auto films = filmsOf(data, globs, frames);
 

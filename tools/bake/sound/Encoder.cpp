@@ -185,7 +185,7 @@ std::string encode(const Track& track, Container container, bool loops) {
     writer.write(nullptr);
     check(av_write_trailer(output.get()));
     check(avio_closep(&output->pb));
-    return readFile(file.path());
+    return bake::readFile(file.path(), engine::kMusicLimit);
 }
 
 }  // namespace bake::sound

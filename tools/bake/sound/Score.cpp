@@ -17,6 +17,10 @@ namespace {
 
 constexpr double kMusicLoudness = -18;
 constexpr double kEffectLoudness = -20;
+/// In LUFS: from a whisper to full scale. A louder target only overflows the samples, which the encoders
+/// refuse.
+constexpr double kQuietestLoudness = -60;
+constexpr double kLoudestLoudness = 0;
 constexpr double kEchoLevel = -9;
 constexpr double kHallSeconds = 1.8;
 /// Hertz below which everything is filtered out.
@@ -158,6 +162,10 @@ private:
     int beats_;
 };
 
+double targetLoudnessOf(pugi::xml_node source, double fallback) {
+    return numberOf(source, "loudness", fallback, kQuietestLoudness, kLoudestLoudness);
+}
+
 void finish(Track& track, double seconds, bool loops, double loudness) {
     for (Signal& signal : track) {
         filter(signal, Pass::High, {kRumble});
@@ -186,7 +194,7 @@ Track renderScore(pugi::xml_node score, pugi::xml_node library) {
     }
     Track mix = reverberate(hall, numberOf(score, "hall", kHallSeconds));
     for (std::size_t side = 0; side < mix.size(); ++side) mixInto(mix[side], dry[side], 0, 1);
-    finish(mix, band.seconds(), loops(score), numberOf(score, "loudness", kMusicLoudness));
+    finish(mix, band.seconds(), loops(score), targetLoudnessOf(score, kMusicLoudness));
     return mix;
 }
 
@@ -196,7 +204,7 @@ Track renderEffect(pugi::xml_node effect, pugi::xml_node library) {
         const Track echoes = reverberate(track.front(), toNumber(hall.value()));
         mixInto(track.front(), echoes.front(), 0, gainOf(numberOf(effect, "echo", kEchoLevel)));
     }
-    finish(track, numberOf(effect, "length"), loops(effect), numberOf(effect, "loudness", kEffectLoudness));
+    finish(track, numberOf(effect, "length"), loops(effect), targetLoudnessOf(effect, kEffectLoudness));
     return track;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include "tools/bake/core/Error.h"
 #include "tools/bake/core/Text.h"
+#include "tools/bake/core/Work.h"
 
 namespace bake::sound {
 
@@ -71,6 +72,11 @@ void applyEnvelope(Signal& signal, pugi::xml_node layer) {
     }
 }
 
+/// Counts the work of the copies still to come as that of the first, so that far too many fail at once.
+void spendOnCopies(const Signal& first, std::size_t copies) {
+    spend(Work::Samples, first.size() * (copies - 1));
+}
+
 }  // namespace
 
 pugi::xml_node childNamed(pugi::xml_node parent, const char* element, const std::string& name) {
@@ -88,6 +94,7 @@ void applyFilters(Signal& signal, pugi::xml_node layer) {
 
 Signal Synth::render(pugi::xml_node layer, double note) {
     Signal signal = sourceOf(layer, note);
+    spend(Work::Samples, signal.size());
     if (layer.attribute("speed")) signal = atSpeed(signal, numberOf(layer, "speed"));
     applyFilters(signal, layer);
     applyEnvelope(signal, layer);
@@ -116,7 +123,12 @@ Signal Synth::group(pugi::xml_node layer, double note) {
     for (const pugi::xml_node child : layer.children()) {
         if (child.type() != pugi::node_element) continue;
         const double gain = gainOf(numberOf(child, "gain"));
-        for (const double at : numbersOf(child, "at", "0")) mixInto(mix, render(child, note), at, gain);
+        const std::vector<double> starts = numbersOf(child, "at", "0");
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            const Signal played = render(child, note);
+            if (i == 0) spendOnCopies(played, starts.size());
+            mixInto(mix, played, starts[i], gain);
+        }
     }
     return mix;
 }
@@ -128,8 +140,10 @@ Signal Synth::tone(pugi::xml_node layer, double note) {
     const std::vector<double> phases = phasesOf(layer, hertz);
     const double damping = numberOf(layer, "damping");
 
+    const std::vector<Partial> partials = partialsOf(layer);
+    spend(Work::Samples, phases.size() * partials.size());
     Signal signal(phases.size());
-    for (auto [ratio, level] : partialsOf(layer)) {
+    for (auto [ratio, level] : partials) {
         if (ratio * std::ranges::max(hertz) > kHighestPartial) continue;
         // The layer's own decay comes later; this is how much sooner a higher partial dies.
         const double fall = std::exp(-decayRateOf(layer) * (std::pow(ratio, damping) - 1) / kSampleRate);
@@ -158,7 +172,9 @@ Signal Synth::scatter(pugi::xml_node layer, double note) {
         const double at = spacing * (i + dice_.between(0, stray));
         const double speed = dice_.between(speeds.front(), speeds.back());
         const double gain = gainOf(dice_.between(softest, 0));
-        mixInto(mix, atSpeed(group(layer, note), speed), at, gain);
+        const Signal copy = atSpeed(group(layer, note), speed);
+        if (i == 0) spendOnCopies(copy, count);
+        mixInto(mix, copy, at, gain);
     }
     return mix;
 }

@@ -8,6 +8,7 @@
 
 #include "tools/bake/core/Error.h"
 #include "tools/bake/core/Text.h"
+#include "tools/bake/core/Work.h"
 
 namespace bake {
 namespace {
@@ -16,6 +17,8 @@ namespace {
 constexpr Rect kSurvey{-1536, -1536, 4096, 4096};
 constexpr float kMeasurePixels = 400;
 constexpr std::uint8_t kVisibleAlpha = 8;
+/// Far deeper than any drawing nests; librsvg overflows its stack at about 2,000.
+constexpr int kDeepestElement = 512;
 
 // The inner <svg> makes percentages mean the page, whatever the view.
 constexpr auto kDocument =
@@ -86,7 +89,19 @@ private:
 std::string Markup::refer(const DrawingPtr& part) {
     parts.insert(part);
     weight += part->weight();
+    reach(open + 1 + part->depth());
     return "#" + part->id();
+}
+
+void Markup::enter() {
+    spend(Work::Elements, 1);
+    reach(++open);
+}
+
+void Markup::reach(int nesting) {
+    depth = std::max(depth, nesting);
+    if (depth > kDeepestElement)
+        fail("elements nest more than {} deep, counting those that they refer to", kDeepestElement);
 }
 
 void Markup::use(const DrawingPtr& part, const std::string& transform) {
@@ -100,6 +115,7 @@ DrawingPtr Drawing::of(Markup element) {
 
 DrawingPtr Drawing::group(Markup children) {
     children.text = "<g>" + children.text + "</g>";
+    children.depth += 1;
     return of(std::move(children));
 }
 

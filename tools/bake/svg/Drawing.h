@@ -28,10 +28,20 @@ struct Markup {
     std::set<DrawingPtr> parts;
     /// How many elements rendering it visits, counting every use.
     double weight = 0;
+    /// How deep its elements nest, counting those of the parts that it uses.
+    int depth = 0;
+    /// The elements still open at the end of the text.
+    int open = 0;
 
     /// Notes the dependency and returns "#id".
     [[nodiscard]] std::string refer(const DrawingPtr& part);
     void use(const DrawingPtr& part, const std::string& transform = "");
+    /// Notes an element opened in the text. Fails past the depth that librsvg can render.
+    void enter();
+    void leave() { --open; }
+
+private:
+    void reach(int nesting);
 };
 
 /// One element of plain SVG, with no variables or repeats left. Its id is the hash of its text, and that text
@@ -61,6 +71,7 @@ public:
     [[nodiscard]] std::uint64_t hash() const { return hash_; }
     [[nodiscard]] std::string id() const;
     [[nodiscard]] double weight() const { return markup_.weight; }
+    [[nodiscard]] int depth() const { return markup_.depth; }
 
     /// The part of the drawing within `view`, stretched over that many pixels. The bitmaps within it have
     /// `detail` times the pixels that they have in a picture of the plain size.

@@ -10,6 +10,24 @@
 namespace bake {
 namespace {
 
+/// Of elements expanded within one another on a thread, counting through references: far more than any
+/// drawing nests, and few enough for the stack.
+constexpr int kDeepestExpansion = 256;
+thread_local int expanding = 0;
+
+/// Counts an element in `expanding` while it is expanded.
+class Nesting {
+public:
+    Nesting() {
+        if (expanding == kDeepestExpansion)
+            fail("elements nest more than {} deep, counting those that they refer to", kDeepestExpansion);
+        ++expanding;
+    }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+    ~Nesting() { --expanding; }
+};
+
 Names namesIn(std::string_view list) {
     const auto names = split(list);
     return {names.begin(), names.end()};
@@ -54,6 +72,7 @@ std::string pathDataOf(const Element& shape, const Scope& scope) {
 
 void Expander::add(const Element& element, const Scope& outer) {
     locating(element, [&] {
+        const Nesting nesting;
         Scope scope(&outer);
         bindVariables(element, scope, studio_.sources());
         Subject subject{element, scope, Attributes(element, scope)};
@@ -111,6 +130,7 @@ void Expander::addRepeat(Subject& subject, const std::vector<Placement>& placeme
         scope.set("t", toText(progress(i, placements.size())));
         if (toText(placements[i].scale) == "0") continue;
         markup_.text += fmt::format(R"(<g transform="{}">)", placements[i].transform());
+        markup_.enter();
         add(children[i % children.size()], scope);
         close("g");
     }
@@ -187,6 +207,7 @@ void Expander::addInGroup(const Subject& subject, const DrawingPtr& drawing, con
 
 void Expander::open(std::string_view tag, const Subject& subject) {
     markup_.weight += 1;
+    markup_.enter();
     markup_.text.append("<").append(tag);
     for (const auto& [name, value] : subject.attributes.rest()) {
         const auto plain = name == "href" ? linked(value, subject) : withLinkedUrls(value, subject);
@@ -197,6 +218,7 @@ void Expander::open(std::string_view tag, const Subject& subject) {
 
 void Expander::close(std::string_view tag) {
     markup_.text.append("</").append(tag).append(">");
+    markup_.leave();
 }
 
 std::string Expander::linked(std::string_view reference, const Subject& subject) {

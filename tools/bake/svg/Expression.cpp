@@ -18,6 +18,9 @@ using Value = std::string;
 using Arguments = std::vector<Value>;
 
 constexpr double kDegree = std::numbers::pi / 180;
+/// Of brackets, signs and calls within one another: far more than any expression needs, and few enough to
+/// evaluate by recursion.
+constexpr int kDeepestNesting = 64;
 const Variables kNamedColours = {{"white", "#ffffff"}, {"black", "#000000"}};
 
 /// At full precision: only the final result is rounded.
@@ -100,6 +103,13 @@ private:
     }
 
     Value factor() {
+        if (++nesting_ > kDeepestNesting) fail("an expression nests more than {} deep", kDeepestNesting);
+        auto value = innerFactor();
+        --nesting_;
+        return value;
+    }
+
+    Value innerFactor() {
         if (takeOneOf("-")) return valueOf(-toNumber(factor()));
         if (takeOneOf("#")) return "#" + std::string(word());
         if (takeOneOf("(")) return closed(sum());
@@ -159,6 +169,7 @@ private:
     std::string_view text_;
     std::string_view rest_;
     const Scope& scope_;
+    int nesting_ = 0;
 };
 
 }  // namespace

@@ -158,24 +158,30 @@ TEST(PictureShape, EveryPictureOfEverySceneIsDrawnInItsOwnShapeInEveryWindow) {
     }
 }
 
+/// The picture that a tall screen's twin stands for, or the picture itself.
+std::string untwinned(std::string name) {
+    constexpr std::string_view kTwin = "_Tall.png";
+    if (name.ends_with(kTwin)) name.replace(name.size() - kTwin.size(), kTwin.size(), ".png");
+    return name;
+}
+
 TEST(PictureShape, TheTallLayoutDrawsEveryPictureInTheShapeThatTheTabletDoes) {
     const auto tablet = shapesOfEachScene(kTablet);
     const auto tall = shapesOfEachScene(kTall);
     for (const auto& [scene, tabletShapes] : tablet) {
-        SCOPED_TRACE(scene);
         // A picture matched by its name and its place among those of the same name.
         std::map<std::string, std::vector<double>> byName;
         for (const DrawnShape& drawn : tabletShapes) byName[drawn.name].push_back(drawn.shape);
         std::map<std::string, std::size_t> seen;
-        int matched = 0;
+        std::vector<DrawnShape> againstTablet;
         for (const DrawnShape& drawn : tall.at(scene)) {
-            const std::vector<double>& same = byName[drawn.name];
-            const std::size_t index = seen[drawn.name]++;
-            if (index >= same.size()) continue;
-            ++matched;
-            EXPECT_NEAR(drawn.shape / same[index], 1, kShapeTolerance) << drawn.name;
+            const std::string name = untwinned(drawn.name);
+            const std::vector<double>& same = byName[name];
+            const std::size_t index = seen[name]++;
+            if (index < same.size()) againstTablet.push_back({name, drawn.shape / same[index], drawn.skew});
         }
-        EXPECT_GT(matched, 0);
+        EXPECT_FALSE(againstTablet.empty()) << scene;
+        EXPECT_THAT(outOfShape(againstTablet), testing::IsEmpty()) << scene;
     }
 }
 

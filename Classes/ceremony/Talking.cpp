@@ -8,6 +8,8 @@ using namespace engine;
 namespace {
 
 constexpr const char* kWallpaper = "Talking_Boy-BG.png";
+// A tall screen shows more wall above the window and more of the seat below, and the phone's bar at the top.
+constexpr const char* kTallWallpaper = "Talking_Boy-BG_Tall.png";
 constexpr const char* kSendLit = "Talking_Send.png";
 constexpr const char* kSendDim = "Talking_Send_Disable.png";
 
@@ -49,6 +51,10 @@ AnimatedLabel* addLabel(Layer* screen) {
     label->setAnchor(kAnchorTopCentre);
     label->setPosition(kLabelTop);
     return screen->addChild(label);
+}
+
+const char* wallpaper() {
+    return isIphone5 ? kTallWallpaper : kWallpaper;
 }
 
 Action sendPulse() {
@@ -103,7 +109,7 @@ void Talking::buildSet() {
 
 void Talking::buildGroomScreen() {
     groomScreen = addChild(Layer::create());
-    groomBackground = addSprite(groomScreen, kWallpaper, windowCentre());
+    groomBackground = addSprite(groomScreen, wallpaper(), windowCentre());
     groomPopup = addSprite(groomScreen, "Talking_Boy-Popup.png", kPopupPosition);
     groomSend = addSprite(groomScreen, kSendDim, kSendPosition, kSendZ);
     groomSkeleton = addCharacter(groomScreen, "Talking Boy", nearBottom(kGroomPosition), kCharacterZ);
@@ -114,7 +120,7 @@ void Talking::buildBrideScreen() {
     brideScreen = addChild(Layer::create());
     brideScreen->setOpacity(kMarked);
     brideScreen->setPosition(kOffRight);
-    brideBackground = addSprite(brideScreen, kWallpaper, windowCentre());
+    brideBackground = addSprite(brideScreen, wallpaper(), windowCentre());
     bridePopup = addSprite(brideScreen, "Talking_Girl-Popup.png", kPopupPosition);
     brideSend = addSprite(brideScreen, kSendDim, kSendPosition, kSendZ);
     brideSkeleton = addCharacter(brideScreen, "Talking Girl", isIphone5 ? kBridePositionTall : kBridePosition,

@@ -1,5 +1,7 @@
 #include "Classes/common/SceneLayer.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 bool SceneLayer::init() {
@@ -62,5 +64,16 @@ void SceneLayer::logPoint(Vec2 point) {
 void SceneLayer::squeezeOnTallScreen(Node* background) {
     if (!isIphone5) return;
     setScaleY(kTallLayerSqueeze);
-    background->setScaleY(kTallBackgroundStretch);
+    coverWindow(background);
+}
+
+void SceneLayer::coverWindow(Node* background) const {
+    // A little more than just fills the window, so that no edge shows: what the squeezed layer's stretch
+    // gives.
+    constexpr float kMargin = kTallBackgroundStretch * kTallLayerSqueeze;
+    const Size window = windowSize();
+    const Size picture = background->contentSize();
+    const float filling =
+        std::max(window.width / (picture.width * scaleX()), window.height / (picture.height * scaleY()));
+    background->setScale(filling <= 1 ? 1 : filling * kMargin);
 }

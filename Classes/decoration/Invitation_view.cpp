@@ -27,7 +27,7 @@ constexpr int kPanelZ = 6000;
 constexpr int kCardBurstZ = 10000;
 
 constexpr float kTallPanelY = -130;
-constexpr float kTallPanelStretch = 1.2f;
+constexpr float kTallPanelScale = 1.2f;
 constexpr float kTallCardScale = 1.1f;
 
 constexpr float kLeaveStagger = 0.1f;
@@ -74,7 +74,7 @@ void Invitation_view::addRow(int number) {
 void Invitation_view::fitTallScreen() {
     squeezeOnTallScreen(background);
     invitation.card->setScale(kTallCardScale);
-    panelBackground->setScaleY(kTallPanelStretch);
+    panelBackground->setScale(kTallPanelScale);
 }
 
 bool Invitation_view::onTouchBegan(Touch* touch, Event*) {

@@ -13,7 +13,7 @@ using enum MakeupCategory::Number;
 
 constexpr int kPageCount = 5;
 constexpr Vec2 kBoard{385, 100};
-constexpr float kTallBoardStretch = 1.2f;
+constexpr float kTallBoardScale = 1.2f;
 
 constexpr float kShownY = 10;
 constexpr float kTallShownY = -130;
@@ -56,7 +56,7 @@ const CategoryPanel::Icon CategoryPanel::kIcons[] = {
 CategoryPanel::CategoryPanel() {
     setPositionY(shownY());
     panelBg = addSprite(this, "Mackup_bottumPanel.png", kBoard);
-    if (isIphone5) panelBg->setScaleY(kTallBoardStretch);
+    if (isIphone5) panelBg->setScale(kTallBoardScale);
     addIcons();
     addToolShadows();
 }

@@ -3,6 +3,7 @@
 
 #include "Classes/ceremony/AnimatedLabel.h"
 #include "Classes/ceremony/ChatScript.h"
+#include "Classes/common/LookState.h"
 #include "Classes/common/StoredKeys.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "tests/support/Nodes.h"
@@ -94,7 +95,7 @@ protected:
         for (int frame = 1; frame < 30; ++frame) {
             game.step();
             if (frame % 4 != 0) continue;
-            const std::vector<NodeInfo> wallpapers = game.all(kWallpaper);
+            const std::vector<NodeInfo> wallpapers = game.all(isIphone5 ? kTallWallpaper : kWallpaper);
             ASSERT_EQ(wallpapers.size(), 2U);
             const Rect groom = wallpapers[0].box;
             const Rect bride = wallpapers[1].box;
@@ -107,7 +108,7 @@ protected:
                 return static_cast<int>(height * static_cast<float>(shot.height()) / window.height);
             };
             // From the window sill down: the sill, the lattice, the cushions and the embroidered border.
-            const int top = rowOf(kFloorTop);
+            const int top = rowOf(floorTop());
             const int bottom = std::min(rowOf(1), shot.height());
             // A few rows may change sharply where the join happens to cut through fine embroidery.
             EXPECT_LE(rowsBrokenAcross(shot, bride.x * across, top, bottom), (bottom - top) / 40)
@@ -116,7 +117,13 @@ protected:
     }
 
     static constexpr const char* kWallpaper = "Talking_Boy-BG.png";
-    static constexpr float kFloorTop = 782.0f / 1024;
+    static constexpr const char* kTallWallpaper = "Talking_Boy-BG_Tall.png";
+    /// As a fraction of the wallpaper from its top; the tall one has as much more above as below.
+    static float floorTop() {
+        constexpr float kFloorTop = 782;
+        const float height = isIphone5 ? 1382 : 1024;
+        return (kFloorTop + (height - 1024) / 2) / height;
+    }
 };
 INSTANTIATE_TEST_SUITE_P(On, TalkingSlide, testing::Values(Screen::Tablet, Screen::Tall, Screen::Dense),
                          testing::PrintToStringParamName());

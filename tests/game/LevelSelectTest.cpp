@@ -1,3 +1,4 @@
+#include "Classes/shell/Introduction.h"
 #include "Classes/shell/Level_Screen.h"
 #include "tests/support/GameTest.h"
 
@@ -54,8 +55,18 @@ TEST_P(LevelSelect, OnlyTheSpaCardResetsTheLookAndAChoiceIsFinal) {
         game.tap(numbered("Thumb_{}.png", level));
         game.tap("L_next.png");
         game.tap("Home.png", 0.5);
-        EXPECT_TRUE(game.sees(numbered("intro_{}.jpg", level)));
+        EXPECT_TRUE(game.sees(Introduction::pictureOf(level)));
         EXPECT_EQ(Hair_No, hair);
+    }
+}
+
+TEST_P(LevelSelect, EveryIntroductionKeepsTheShapeOfItsPictureAndButton) {
+    for (int level = 1; level <= kLevelCount; ++level) {
+        SCOPED_TRACE(level);
+        openOn(level);
+        game.tap(numbered("Thumb_{}.png", level), 0.5);
+        ASSERT_TRUE(game.sees(Introduction::pictureOf(level)));
+        EXPECT_THAT(game.outOfShape(), testing::IsEmpty());
     }
 }
 

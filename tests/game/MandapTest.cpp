@@ -51,6 +51,16 @@ TEST_P(MandapOnScreen, TheSixChoicesCountOnceAndAreThereOnTheNextVisit) {
     }
 }
 
+TEST_P(MandapOnScreen, EveryPictureKeepsItsShapeWithTheButtonsAndWithThumbnails) {
+    game.wait(2);
+    EXPECT_THAT(game.outOfShape(), IsEmpty());
+    openMandapCategory(game, 6);
+    EXPECT_THAT(game.outOfShape(), IsEmpty()) << "with the fire pits open";
+    finishMandap(game);
+    game.wait(1);
+    EXPECT_THAT(game.outOfShape(), IsEmpty()) << "with the settings open";
+}
+
 TEST_F(MandapTest, ManyChoicesOfOnePartDoNotFinishIt) {
     game.wait(1.5);
     openMandapCategory(game, 1);

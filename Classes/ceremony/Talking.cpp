@@ -18,8 +18,6 @@ constexpr float kLabelScale = 0.8f;
 constexpr Vec2 kGroomPosition{247.23f, -20};
 constexpr Vec2 kBridePosition{509.79f, -550};
 constexpr Vec2 kBridePositionTall{509.79f, -720};
-constexpr Vec2 kOffLeft{-kDesignShortSide, 0};
-constexpr Vec2 kOffRight{kDesignShortSide, 0};
 
 constexpr int kSendZ = 2;
 constexpr int kCharacterZ = 5;
@@ -99,6 +97,12 @@ void Talking::buildSet() {
     scheduleOnce(&Talking::BL_Talk, kOpeningPause);
     squeezeOnTallScreen(groomBackground);
     squeezeOnTallScreen(brideBackground);
+    brideScreen->setPosition(offRight());
+}
+
+// The screens stand a wallpaper apart, so that the two meet even where it reaches beyond the window.
+Vec2 Talking::offRight() const {
+    return {groomBackground->boundingBox().width, 0};
 }
 
 void Talking::buildGroomScreen() {
@@ -113,7 +117,6 @@ void Talking::buildGroomScreen() {
 void Talking::buildBrideScreen() {
     brideScreen = addChild(Layer::create());
     brideScreen->setOpacity(kMarked);
-    brideScreen->setPosition(kOffRight);
     brideBackground = addSprite(brideScreen, kWallpaper, windowCentre());
     bridePopup = addSprite(brideScreen, "Talking_Girl-Popup.png", kPopupPosition);
     brideSend = addSprite(brideScreen, kSendDim, kSendPosition, kSendZ);
@@ -187,14 +190,14 @@ bool Talking::isSendHit(const Sprite* send) const {
 void Talking::sendGroomLine() {
     press(groomSend);
     brideLabel->setText("");
-    slide(groomScreen, kOffLeft, brideScreen);
+    slide(groomScreen, -offRight(), brideScreen);
     scheduleOnce(&Talking::GL_Talk, kSlideTime);
 }
 
 void Talking::sendBrideLine() {
     press(brideSend);
     groomLabel->setText("");
-    slide(brideScreen, kOffRight, groomScreen);
+    slide(brideScreen, offRight(), groomScreen);
     scheduleOnce(&Talking::BL_Talk, kSlideTime);
     ++lineIndex;
 }

@@ -16,6 +16,8 @@ private:
     void buildSet() override;
     void buildGroomScreen();
     void buildBrideScreen();
+    /// Where the screen out of view waits on the right.
+    [[nodiscard]] engine::Vec2 offRight() const;
 
     // A turn: the groom types and then waits for Send, and so does the bride.
     void BL_Talk();

@@ -1,5 +1,7 @@
 #include "Classes/common/SceneLayer.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 bool SceneLayer::init() {
@@ -55,5 +57,11 @@ void SceneLayer::logPoint(Vec2 point) {
 void SceneLayer::squeezeOnTallScreen(Node* background) {
     if (!isIphone5) return;
     setScaleY(kTallLayerSqueeze);
-    background->setScaleY(kTallBackgroundStretch);
+    coverWindow(background);
+}
+
+void SceneLayer::coverWindow(Node* background) const {
+    // As much more than fills the window as the squeezed layer's stretch, so that no edge shows.
+    const float filling = 1 / std::min(scaleX(), scaleY());
+    background->setScale(filling * kTallBackgroundStretch * kTallLayerSqueeze);
 }

@@ -74,7 +74,7 @@ void Invitation_view::addRow(int number) {
 void Invitation_view::fitTallScreen() {
     squeezeOnTallScreen(background);
     invitation.card->setScale(kTallCardScale);
-    panelBackground->setScaleY(kTallPanelStretch);
+    panelBackground->setScale(kTallPanelStretch);
 }
 
 bool Invitation_view::onTouchBegan(Touch* touch, Event*) {

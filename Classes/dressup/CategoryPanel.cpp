@@ -56,7 +56,7 @@ const CategoryPanel::Icon CategoryPanel::kIcons[] = {
 CategoryPanel::CategoryPanel() {
     setPositionY(shownY());
     panelBg = addSprite(this, "Mackup_bottumPanel.png", kBoard);
-    if (isIphone5) panelBg->setScaleY(kTallBoardStretch);
+    if (isIphone5) panelBg->setScale(kTallBoardStretch);
     addIcons();
     addToolShadows();
 }

@@ -25,10 +25,11 @@ constexpr Vec2 kHintFrom{562.71f, 139.61f};
 constexpr Vec2 kHintTo{489.83f, 473.06f};
 constexpr Vec2 kHintAway{7897, 7854};
 
-// A tall screen shows the bride larger, rather than more of the courtyard.
-constexpr Vec2 kTallScale{1.15f, 0.9f};
-constexpr float kTallToolPanelStretch = 1.1f;
-constexpr Vec2 kTallSettingsCorner{-280, 490};
+// A tall screen shows the bride larger, rather than more of the courtyard, and as wide as she is tall.
+constexpr Vec2 kTallScale{0.9f / kTallLayerSqueeze, 0.9f};
+constexpr float kTallToolPanelScale = 1.1f;
+// The gear stands as far in from the corner as in the other scenes.
+constexpr Vec2 kTallSettingsCorner{-259, 490};
 
 /// The tag of a checkpoint that the leaf has passed, and of the background once the leaf has been taken.
 constexpr int kTouched = 1;
@@ -69,8 +70,8 @@ void Haldi::addTools() {
 void Haldi::fitTallScreen() {
     settingPanel->moveButtonsTo(kTallSettingsCorner);
     setScale(kTallScale.x, kTallScale.y);
-    background->setScaleY(kTallBackgroundStretch);
-    toolPanel->setScaleY(kTallToolPanelStretch);
+    coverWindow(background);
+    toolPanel->setScale(kTallToolPanelScale);
     logInfo("scale {:f} ", scaleX());
 }
 

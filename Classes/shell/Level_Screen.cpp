@@ -61,7 +61,7 @@ void Level_Screen::addButtons() {
 
 void Level_Screen::fitTallScreen() {
     squeezeOnTallScreen(background);
-    mandapFrame->setScaleY(kTallBackgroundStretch);
+    mandapFrame->setScale(kTallBackgroundStretch);
     mandapFrame->setPositionY(kTallFrameY);
     prevButton->setPositionY(kTallArrowY);
     nextButton->setPositionY(kTallArrowY);

@@ -35,7 +35,6 @@ const Shape kShapes[] = {
 };
 
 constexpr int kLevels = 13;
-constexpr int kHaldi = 5;
 
 std::string nameOf(const Shape& shape) {
     return fmt::format("{}x{}", shape.width, shape.height);
@@ -178,10 +177,7 @@ TEST(ScreenShape, EveryLevelsGearIsDrawnAsInItsLayoutAndRound) {
         for (int level = 1; level <= kLevels; ++level) {
             const double aspect = drawn.at(level - 1);
             EXPECT_NEAR(aspect / expected.at(level - 1), 1, 0.01) << "level " << level;
-            // The haldi's own tall-screen step stretches its layer 1.15 across and 0.9 up.
-            if (level != kHaldi || !isTall(shape)) {
-                EXPECT_NEAR(aspect / round, 1, 0.01) << "level " << level;
-            }
+            EXPECT_NEAR(aspect / round, 1, 0.01) << "level " << level;
         }
     }
 }

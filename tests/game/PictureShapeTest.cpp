@@ -1,0 +1,182 @@
+// Every picture is drawn in its own shape, whatever the window's shape and density: a tall screen shows more
+// of the set, or the set larger, but never a picture squeezed.
+
+#include <cmath>
+#include <map>
+
+#include "Classes/mehndi/Lag_mahndi.h"
+#include "Classes/shell/Introduction.h"
+#include "Classes/shell/Level_Screen.h"
+#include "Classes/shell/Main_Screen.h"
+#include "engine/skeleton/SkeletonNode.h"
+#include "engine/text/Label.h"
+#include "tests/support/GameTest.h"
+
+using namespace engine;
+
+namespace {
+
+/// How far a picture may be drawn out of its own shape, as a fraction of it.
+constexpr double kShapeTolerance = 0.02;
+/// Long enough for every scene's opening to have unfolded.
+constexpr double kSettleTime = 2;
+
+const playtest::Options kWindows[] = {
+    {.width = 768, .height = 1024},   // 3:4
+    {.width = 1536, .height = 2048},  // 3:4, dense
+    {.width = 576, .height = 1024},   // 9:16
+    {.width = 1152, .height = 2048},  // 9:16, dense
+    {.width = 540, .height = 1170},   // a 19.5:9 phone
+    {.width = 1080, .height = 2340},  // a dense 19.5:9 phone
+};
+const playtest::Options kTablet = kWindows[0];
+const playtest::Options kTall = kWindows[2];
+
+struct SceneRow {
+    std::string name;
+    std::function<void(Player&)> open;
+};
+
+SceneRow levelRow(int level) {
+    return {fmt::format("level {}", level), [level](Player& game) { game.openLevel(level); }};
+}
+
+SceneRow introductionRow(int level) {
+    return {fmt::format("introduction {}", level), [level](Player&) {
+                Current_level = level;
+                goTo<Introduction>();
+            }};
+}
+
+const std::vector<SceneRow> kShellRows = {
+    {"title", [](Player&) { goTo<Main_Screen>(); }},
+    {"level select", [](Player&) { goTo<Level_Screen>(); }},
+};
+
+const std::vector<SceneRow> kLevelRows = {
+    levelRow(1),  levelRow(2),  levelRow(3),  levelRow(5),
+    levelRow(6),  levelRow(7),  levelRow(8),  levelRow(10),
+    levelRow(11), levelRow(12), levelRow(13), {"leg mehndi", [](Player&) { goTo<Lag_mahndi>(); }},
+};
+
+const std::vector<SceneRow> kSpaRows = {levelRow(4)};
+const std::vector<SceneRow> kMandapDecorationRows = {levelRow(9)};
+const std::vector<SceneRow> kIntroductionRows = [] {
+    std::vector<SceneRow> rows;
+    for (int level = 1; level <= kLevelCount; ++level) rows.push_back(introductionRow(level));
+    return rows;
+}();
+
+/// The scenes measured. The spa, mandap decoration and introduction rows join when their tall layout is even.
+std::vector<SceneRow> measuredScenes() {
+    std::vector<SceneRow> rows;
+    for (const auto* table : {&kShellRows, &kLevelRows}) {
+        rows.insert(rows.end(), table->begin(), table->end());
+    }
+    return rows;
+}
+
+/// A picture as drawn: its width over its height in pixels, against the same of the picture itself.
+struct DrawnShape {
+    std::string name;
+    double shape = 1;  ///< 1 when in its own shape.
+    double skew = 0;   ///< The cosine of the angle between its drawn sides, 0 when square.
+};
+
+/// How much wider the node's rectangle is than its picture, which may have come to it in another picture's
+/// place; nothing for what shows no picture.
+std::optional<double> rectangleStretch(const Node& node) {
+    if (dynamic_cast<const Label*>(&node) || dynamic_cast<const SkeletonNode*>(&node)) return 1.0;
+    if (!dynamic_cast<const Sprite*>(&node) || node.contentName().empty()) return std::nullopt;
+    const Size picture = director().textures().get(node.contentName())->size();
+    const Size drawn = node.contentSize();
+    return (drawn.width / drawn.height) / (picture.width / picture.height);
+}
+
+/// Whatever the running scene draws now, in draw order: shown, not faded out, and within the window.
+std::vector<DrawnShape> drawnShapes() {
+    const Viewport picture = director().picture();
+    const Size window = director().windowSize();
+    const double across = picture.width / window.width;
+    const double up = picture.height / window.height;
+    std::vector<DrawnShape> shapes;
+    director().runningScene()->forEachInDrawOrder([&](Node& node) {
+        const std::optional<double> own = rectangleStretch(node);
+        if (!own || !node.isShown() || node.opacity() == 0 ||
+            node.contentSize().width * node.contentSize().height == 0)
+            return;
+        if (!node.windowBox().intersects(Rect::of(window))) return;
+        const Transform toWindow = node.toWindow();
+        const Vec2 side{static_cast<float>(toWindow.a * across), static_cast<float>(toWindow.b * up)};
+        const Vec2 rise{static_cast<float>(toWindow.c * across), static_cast<float>(toWindow.d * up)};
+        if (side.length() == 0 || rise.length() == 0) return;
+        shapes.push_back({node.contentName(), side.length() / rise.length() * *own,
+                          std::abs(side.x * rise.x + side.y * rise.y) / (side.length() * rise.length())});
+    });
+    return shapes;
+}
+
+/// Each scene's drawn shapes, opened in turn in one game in that window.
+std::map<std::string, std::vector<DrawnShape>> shapesOfEachScene(const playtest::Options& window) {
+    Player game(window);
+    std::map<std::string, std::vector<DrawnShape>> scenes;
+    for (const SceneRow& row : measuredScenes()) {
+        row.open(game);
+        game.wait(kSettleTime);
+        scenes[row.name] = drawnShapes();
+    }
+    EXPECT_THAT(game.errors(), testing::IsEmpty());
+    return scenes;
+}
+
+std::string nameOf(const playtest::Options& window) {
+    return fmt::format("{}x{}", window.width, window.height);
+}
+
+/// The pictures out of shape, by name: how many, and the furthest out.
+std::vector<std::string> outOfShape(const std::vector<DrawnShape>& shapes) {
+    std::map<std::string, std::pair<int, double>> found;
+    for (const DrawnShape& drawn : shapes) {
+        if (std::abs(drawn.shape - 1) <= kShapeTolerance && drawn.skew <= kShapeTolerance) continue;
+        auto& [count, furthest] = found.try_emplace(drawn.name, 0, 1.0).first->second;
+        ++count;
+        if (std::abs(drawn.shape - 1) >= std::abs(furthest - 1)) furthest = drawn.shape;
+    }
+    std::vector<std::string> lines;
+    for (const auto& [name, seen] : found)
+        lines.push_back(fmt::format("{} x{} at {:.2f}", name, seen.first, seen.second));
+    return lines;
+}
+
+TEST(PictureShape, EveryPictureOfEverySceneIsDrawnInItsOwnShapeInEveryWindow) {
+    for (const playtest::Options& window : kWindows) {
+        SCOPED_TRACE(nameOf(window));
+        for (const auto& [scene, shapes] : shapesOfEachScene(window)) {
+            EXPECT_FALSE(shapes.empty()) << scene;
+            EXPECT_THAT(outOfShape(shapes), testing::IsEmpty()) << scene;
+        }
+    }
+}
+
+TEST(PictureShape, TheTallLayoutDrawsEveryPictureInTheShapeThatTheTabletDoes) {
+    const auto tablet = shapesOfEachScene(kTablet);
+    const auto tall = shapesOfEachScene(kTall);
+    for (const auto& [scene, tabletShapes] : tablet) {
+        SCOPED_TRACE(scene);
+        // A picture matched by its name and its place among those of the same name.
+        std::map<std::string, std::vector<double>> byName;
+        for (const DrawnShape& drawn : tabletShapes) byName[drawn.name].push_back(drawn.shape);
+        std::map<std::string, std::size_t> seen;
+        int matched = 0;
+        for (const DrawnShape& drawn : tall.at(scene)) {
+            const std::vector<double>& same = byName[drawn.name];
+            const std::size_t index = seen[drawn.name]++;
+            if (index >= same.size()) continue;
+            ++matched;
+            EXPECT_NEAR(drawn.shape / same[index], 1, kShapeTolerance) << drawn.name;
+        }
+        EXPECT_GT(matched, 0);
+    }
+}
+
+}  // namespace

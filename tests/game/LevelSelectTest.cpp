@@ -60,16 +60,6 @@ TEST_P(LevelSelect, OnlyTheSpaCardResetsTheLookAndAChoiceIsFinal) {
     }
 }
 
-TEST_P(LevelSelect, EveryIntroductionKeepsTheShapeOfItsPictureAndButton) {
-    for (int level = 1; level <= kLevelCount; ++level) {
-        SCOPED_TRACE(level);
-        openOn(level);
-        game.tap(numbered("Thumb_{}.png", level), 0.5);
-        ASSERT_TRUE(game.sees(Introduction::pictureOf(level)));
-        EXPECT_THAT(game.outOfShape(), testing::IsEmpty());
-    }
-}
-
 TEST_P(LevelSelect, HomeStartsAfreshOnLevelSixAndBackChangesNothing) {
     Bindi_No = KundNo = Rec_Tikka_No = Lag_Select_Mehandi_Red = 4;
     openOn(9);

@@ -1,5 +1,6 @@
 #include "Classes/common/LookState.h"
 #include "Classes/common/Stage.h"
+#include "tests/support/DrawnShapes.h"
 #include "tests/support/Walkthroughs.h"
 #include "tests/support/walkthroughs/Decoration.h"
 
@@ -53,12 +54,12 @@ TEST_P(MandapOnScreen, TheSixChoicesCountOnceAndAreThereOnTheNextVisit) {
 
 TEST_P(MandapOnScreen, EveryPictureKeepsItsShapeWithTheButtonsAndWithThumbnails) {
     game.wait(2);
-    EXPECT_THAT(game.outOfShape(), IsEmpty());
+    EXPECT_THAT(outOfShape(drawnShapes()), IsEmpty());
     openMandapCategory(game, 6);
-    EXPECT_THAT(game.outOfShape(), IsEmpty()) << "with the fire pits open";
+    EXPECT_THAT(outOfShape(drawnShapes()), IsEmpty()) << "with the fire pits open";
     finishMandap(game);
     game.wait(1);
-    EXPECT_THAT(game.outOfShape(), IsEmpty()) << "with the settings open";
+    EXPECT_THAT(outOfShape(drawnShapes()), IsEmpty()) << "with the settings open";
 }
 
 TEST_F(MandapTest, ManyChoicesOfOnePartDoNotFinishIt) {

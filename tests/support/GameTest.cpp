@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-
-#include "engine/scene/Sprite.h"
 
 using namespace engine;
 using playtest::NodeInfo;
@@ -77,28 +74,4 @@ Color Player::colorAt(Vec2 windowPoint) {
     const int y = frame.height() - picture.y - picture.height +
                   static_cast<int>((1 - windowPoint.y / window.height) * static_cast<float>(picture.height));
     return frame.row(std::clamp(y, 0, frame.height() - 1))[std::clamp(x, 0, frame.width() - 1)];
-}
-
-std::vector<std::string> Player::outOfShape() const {
-    constexpr double kTolerance = 0.02;
-    const Viewport picture = director().picture();
-    const Size window = director().windowSize();
-    const double across = picture.width / window.width;
-    const double up = picture.height / window.height;
-    std::vector<std::string> names;
-    director().runningScene()->forEachInDrawOrder([&](Node& node) {
-        if (!dynamic_cast<const Sprite*>(&node) || node.contentName().empty()) return;
-        if (!node.isShown() || node.opacity() == 0 ||
-            node.contentSize().width * node.contentSize().height == 0)
-            return;
-        if (!node.windowBox().intersects(Rect::of(window))) return;
-        const Size own = director().textures().get(node.contentName())->size();
-        const Size drawn = node.contentSize();
-        const Transform toWindow = node.toWindow();
-        const double side = std::hypot(toWindow.a * across, toWindow.b * up) * drawn.width;
-        const double rise = std::hypot(toWindow.c * across, toWindow.d * up) * drawn.height;
-        const double shape = side / rise / (own.width / own.height);
-        if (std::abs(shape - 1) > kTolerance) names.push_back(node.contentName());
-    });
-    return names;
 }

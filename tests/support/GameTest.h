@@ -33,8 +33,6 @@ public:
     /// The window point of a point of the scene's layer, which a tall screen may squeeze.
     [[nodiscard]] engine::Vec2 inWindow(engine::Vec2 layerPoint) const;
     [[nodiscard]] engine::Color colorAt(engine::Vec2 windowPoint);
-    /// The pictures in view that are drawn more than 2% wider or narrower than their own shape, by name.
-    [[nodiscard]] std::vector<std::string> outOfShape() const;
     /// The effects played since the last call.
     [[nodiscard]] std::vector<std::string> heard() { return engine::audio().takePlayedEffects(); }
 };

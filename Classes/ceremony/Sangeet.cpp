@@ -55,7 +55,8 @@ constexpr int kPanelZ = 100;
 void Sangeet::buildSet() {
     playMusic("Sangeet.mp3");
     addSettingPanel(kPanelZ);
-    background = addSprite(this, "Sangeet_BG.png", windowCentre());
+    // The dancers' spots and the grandmother's seat are drawn on it, so a tall screen shows a taller stage.
+    background = addSprite(this, isIphone5 ? "Sangeet_BG_Tall.png" : "Sangeet_BG.png", windowCentre());
     addStageLight();
     addGranny();
     mom = addDancer(kMom);

@@ -61,7 +61,12 @@ void SceneLayer::squeezeOnTallScreen(Node* background) {
 }
 
 void SceneLayer::coverWindow(Node* background) const {
-    // As much more than fills the window as the squeezed layer's stretch, so that no edge shows.
-    const float filling = 1 / std::min(scaleX(), scaleY());
-    background->setScale(filling * kTallBackgroundStretch * kTallLayerSqueeze);
+    // A little more than just fills the window, so that no edge shows: what the squeezed layer's stretch
+    // gives.
+    constexpr float kMargin = kTallBackgroundStretch * kTallLayerSqueeze;
+    const Size window = windowSize();
+    const Size picture = background->contentSize();
+    const float filling =
+        std::max(window.width / (picture.width * scaleX()), window.height / (picture.height * scaleY()));
+    background->setScale(filling <= 1 ? 1 : filling * kMargin);
 }

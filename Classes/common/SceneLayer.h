@@ -43,8 +43,9 @@ protected:
 
     /// On a tall screen, gives the set its true proportions and lets `background` still fill the window.
     void squeezeOnTallScreen(engine::Node* background);
-    /// Scales `background`, a picture of the window's size, evenly until it fills the window whatever this
-    /// layer's scale; on a tall screen its sides lie beyond the window.
+    /// Scales `background`, centred in the window, evenly until it fills the window whatever this layer's
+    /// scale; on a tall screen the sides of a picture of the window's size lie beyond it. A picture drawn for
+    /// the tall screen already fills it.
     void coverWindow(engine::Node* background) const;
 
     engine::Vec2 touchPoint;  ///< The latest touch, in this layer's coordinates.

@@ -63,7 +63,8 @@ void playMenuMusic() {
 void Main_Screen::buildSet() {
     playMenuMusic();
     playSound(kFlourish);
-    background = addSprite(this, "BGG.png", windowCentre());
+    // A tall screen shows more sky and terrace between the same pillars.
+    background = addSprite(this, isIphone5 ? "BGG_Tall.png" : "BGG.png", windowCentre());
     addTitle();
     addPlayButton();
     groomSprite = addFigure(this, kGroom);

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "Classes/common/Stage.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "tests/support/Nodes.h"
@@ -15,6 +17,7 @@ constexpr const char* kGirl = "Sangeet_Girl.json";
 constexpr const char* kMen = "Sangeet_Men.json";
 constexpr const char* kMom = "Mom.json";
 constexpr const char* kDancers[] = {kBoy, kGirl, kMen, kMom};
+constexpr const char* kEveryone[] = {kBoy, kGirl, kMen, kMom, "Sangeet_Granny.json"};
 
 std::string danceOf(const char* dancer) {
     return std::string(nodeShowing<SkeletonNode>(dancer).currentAnimation(1));
@@ -78,6 +81,54 @@ TEST_F(SangeetTest, TheFirstTapCallsADancerForwardAndTheNextGoRoundItsDances) {
     std::ignore = game.heard();
     game.tap("Sangeet_Granny.json");
     EXPECT_THAT(game.heard(), IsEmpty());
+}
+
+/// The mean colour of the set, without its people, around `layerPoint` and a little above it, where a
+/// dancer's spot or the grandmother's seat shows.
+std::array<double, 3> groundUnder(Player& game, engine::Vec2 layerPoint) {
+    constexpr float kReach = 12;
+    constexpr float kAbove = 20;
+    const engine::Image frame = game.screenshot();
+    std::array<double, 3> sum{};
+    int count = 0;
+    for (float dx = -kReach; dx <= kReach; dx += kReach / 2) {
+        for (float dy = -kReach; dy <= kReach; dy += kReach / 2) {
+            const engine::Color colour =
+                game.colorAt(game.inWindow(layerPoint + engine::Vec2{dx, kAbove + dy}));
+            sum[0] += colour.r, sum[1] += colour.g, sum[2] += colour.b;
+            ++count;
+        }
+    }
+    for (double& channel : sum) channel /= count;
+    return sum;
+}
+
+/// What the set shows where each dancer stands on the stage, and where the grandmother sits.
+std::vector<std::array<double, 3>> groundUnderEveryone(Screen screen) {
+    Player game(optionsFor(screen));
+    game.openLevel(7);
+    game.wait(0.5);
+    for (const char* dancer : kDancers) game.tap(dancer, 0.5);
+    std::vector<engine::Vec2> feet;
+    for (const char* one : kEveryone) {
+        auto& skeleton = nodeShowing<SkeletonNode>(one);
+        feet.push_back(skeleton.position());
+        skeleton.setVisible(false);
+    }
+    std::vector<std::array<double, 3>> ground;
+    for (const engine::Vec2 foot : feet) ground.push_back(groundUnder(game, foot));
+    return ground;
+}
+
+TEST(SangeetStage, EachDancerStandsOnItsOwnSpotAndTheGrandmotherOnHerSeatOnEveryScreen) {
+    const auto tablet = groundUnderEveryone(Screen::Tablet);
+    const auto tall = groundUnderEveryone(Screen::Tall);
+    for (std::size_t i = 0; i < tablet.size(); ++i) {
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            EXPECT_NEAR(tall[i][channel], tablet[i][channel], 12)
+                << "the " << i + 1 << "th, channel " << channel;
+        }
+    }
 }
 
 TEST_F(SangeetTest, TheLightBlinks) {

@@ -33,6 +33,7 @@ constexpr float kCurtainSpotY = 980;
 constexpr float kDecorationSpotY = 957.27f;
 
 constexpr int kPanelZ = 10;
+constexpr float kTallPanelY = -170;
 constexpr int kThumbZ = 30;
 constexpr float kWideThumbLeftWing = -200;
 
@@ -50,7 +51,16 @@ void Mandup_view::buildSet() {
     addSettingsAndMusic();
     buildMandap();
     buildPanel();
-    if (isIphone5) settingPanel->setScaleY(kTallLayerSqueeze);
+    if (isIphone5) fitTallScreen();
+}
+
+// The squeezed layer shows more above the canopy and below the panel: the canopy grows evenly up into the
+// band from its lower edge, and the panel goes down to the bottom edge.
+void Mandup_view::fitTallScreen() {
+    setScaleY(kTallLayerSqueeze);
+    const float rise = (kTallBackgroundStretch - 1) * curtainBack->contentSize().height / 2;
+    curtainBack->setScale(kTallBackgroundStretch);
+    curtainBack->setPositionY(curtainBack->position().y + rise);
 }
 
 void Mandup_view::buildMandap() {
@@ -66,7 +76,7 @@ void Mandup_view::buildMandap() {
 }
 
 void Mandup_view::buildPanel() {
-    addPanel(kPanelY, kPanelZ);
+    addPanel(isIphone5 ? kTallPanelY : kPanelY, kPanelZ);
     categoryArrows.add(panelLayer, kArrowZ);
     thumbArrows.add(panelLayer, kButtonZ);
     thumbArrows.putAway();

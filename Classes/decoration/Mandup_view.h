@@ -7,6 +7,7 @@ class Mandup_view final : public LevelOf<Mandup_view, DecorationLevel> {
 private:
     void buildSet() override;
     void buildMandap();
+    void fitTallScreen();
     void buildPanel();
 
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;

@@ -24,8 +24,15 @@ constexpr float kOpenDelay = 0.5f;
 }  // namespace
 
 void Introduction::buildSet() {
-    introImage = addSprite(this, numbered("intro_{}.jpg", Current_level), windowCentre());
+    introImage = addSprite(this, pictureOf(Current_level), windowCentre());
     nextButton = addSprite(this, "intro_Next.png", kNextPosition);
+    // The tall picture is as high as the squeezed layer, and has the Next button's place as far from its
+    // middle.
+    if (isIphone5) setScaleY(kTallLayerSqueeze);
+}
+
+std::string Introduction::pictureOf(int level) {
+    return numbered(isIphone5 ? "intro_tall_{}.jpg" : "intro_{}.jpg", level);
 }
 
 bool Introduction::onTouchBegan(Touch*, Event*) {

@@ -7,6 +7,8 @@ class Introduction final : public SceneOf<Introduction> {
 public:
     /// Opens the scene of `Current_level`.
     static void openCurrentLevel();
+    /// The picture of `level`'s introduction, in the shape of the screen.
+    [[nodiscard]] static std::string pictureOf(int level);
 
     void Go_to_play() { openCurrentLevel(); }
 

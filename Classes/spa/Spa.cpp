@@ -40,15 +40,13 @@ constexpr Step kSteps[Spa::kStepCount] = {
 
 void Spa::buildSet() {
     addSettingPanel(kSettingPanelZ);
-    if (isIphone5) {
-        settingPanel->setScaleY(kTallLayerSqueeze);
-        settingPanel->moveButtonsTo(kTallSettingCorner);
-    }
+    if (isIphone5) settingPanel->moveButtonsTo(kTallSettingCorner);
     playMusic("Spa-makeup-dressup.mp3");
     set.build(this);
     panel.build(this);
     tools.build(this);
     washing.build(this);
+    squeezeOnTallScreen(set.background);
     Next_Tap();
 }
 

@@ -1,5 +1,6 @@
 #include "Classes/spa/SpaPanel.h"
 
+#include "Classes/common/DesignSpace.h"
 #include "Classes/common/Stage.h"
 
 using namespace engine;
@@ -7,14 +8,14 @@ using namespace engine;
 namespace {
 
 constexpr int kPanelZ = 10;
-constexpr float kPanelY = 10;
+constexpr Vec2 kPanelCorner{0, 10};
 constexpr Vec2 kBoard{385, 100};
 
 }  // namespace
 
 void SpaPanel::build(Node* parent) {
     panelLayer = parent->addChild(Layer::create(), kPanelZ);
-    panelLayer->setPositionY(kPanelY);
+    panelLayer->setPosition(nearBottom(kPanelCorner));
     panelBg = addSprite(panelLayer, "Panel_hairsalon.png", kBoard);
     addThumbnails();
     pages.build(panelLayer, layOutPages());

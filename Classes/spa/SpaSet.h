@@ -21,6 +21,7 @@ public:
     /// Whether `tool` is over the face, which every cover fills alike.
     [[nodiscard]] bool isOnFace(const engine::Node* tool) const { return tool->overlaps(*soapCover); }
 
+    engine::Sprite* background = nullptr;
     std::array<engine::Sprite*, 4> roundDirt{};
     engine::Sprite* eyeDirtLeft = nullptr;
     engine::Sprite* eyeDirtRight = nullptr;
@@ -36,7 +37,6 @@ private:
     [[nodiscard]] engine::Sprite* addCover(const std::string& picture);
 
     engine::Node* layer = nullptr;
-    engine::Sprite* background = nullptr;
     engine::Sprite* body = nullptr;
     engine::Sprite* eyeBack = nullptr;
     engine::Sprite* eyeBall = nullptr;

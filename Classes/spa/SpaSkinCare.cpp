@@ -1,5 +1,6 @@
 #include "Classes/spa/SpaSkinCare.h"
 
+#include "Classes/common/DesignSpace.h"
 #include "Classes/common/Stage.h"
 #include "engine/actions/Actions.h"
 
@@ -19,6 +20,7 @@ constexpr Vec2 kSliceOnLeftEye{274.8f, 574.46f};
 constexpr Vec2 kSliceOnRightEye[] = {{492.33f, 577.49f}, {491.9f, 577.49f}};
 constexpr Vec2 kLeftPadRest{285.72f, 520};
 constexpr Vec2 kRightPadRest{483.36f, 520};
+// Below the window, on a tall screen as well once moved near the bottom.
 constexpr float kFallenY = -200;
 constexpr float kFallenPadY = -100;
 constexpr float kPadRestTime = 3;
@@ -62,7 +64,7 @@ void SpaSkinCare::pluckHairs() {
         playSound("plucker.mp3");
         tools.tweezerTool->runAction(animate(0.2f, {"Spa_Twizzer_use1.png", "Spa_Twizzer_use2.png"}));
         hair->setZOrder(kFallingHairZ);
-        hair->runAction(moveTo(1, {hair->position().x, kFallenY}));
+        hair->runAction(moveTo(1, nearBottom({hair->position().x, kFallenY})));
         if (++hairsPlucked == std::ssize(set.browHairs)) set.celebrateFace();
     }
 }
@@ -90,7 +92,7 @@ void SpaSkinCare::offerPad(Sprite* dirt, Sprite* thumb, Vec2 rest) {
         dirt->runAction(sequence(fadeTo(0.2f, 0), hide()));
         set.celebrateAt(dirt->position());
     }
-    tools.held()->runAction(sequence(delay(kPadRestTime), moveTo(0.5f, {rest.x, kFallenPadY})));
+    tools.held()->runAction(sequence(delay(kPadRestTime), moveTo(0.5f, nearBottom({rest.x, kFallenPadY}))));
     tools.layDown(rest, kRestingPadZ);
     thumb->runAction(sequence(delay(kPadRestTime + 0.6f), scaleTo(0.1f, 1)));
     playSound(kSquelch);
@@ -119,7 +121,7 @@ void SpaSkinCare::slideOffCucumber(int index) {
     Sprite* slice = tools.cucumberTool[index];
     Sprite* thumb = panel.cucumberThumb[index];
     const float x = (eye == Eye::Left ? slice : thumb)->position().x;
-    slice->runAction(sequence(moveTo(0.7f, {x, kFallenY}), delay(0.3f), scaleTo(0, 0)));
+    slice->runAction(sequence(moveTo(0.7f, nearBottom({x, kFallenY})), delay(0.3f), scaleTo(0, 0)));
     thumb->setTag(kSteamedOff);
     thumb->setZOrder(kReturnedSliceThumbZ);
     thumb->runAction(sequence(delay(1), scaleTo(0.2f, 1)));

@@ -1,3 +1,4 @@
+#include "Classes/shell/Introduction.h"
 #include "Classes/shell/Level_Screen.h"
 #include "tests/support/GameTest.h"
 
@@ -54,7 +55,7 @@ TEST_P(LevelSelect, OnlyTheSpaCardResetsTheLookAndAChoiceIsFinal) {
         game.tap(numbered("Thumb_{}.png", level));
         game.tap("L_next.png");
         game.tap("Home.png", 0.5);
-        EXPECT_TRUE(game.sees(numbered("intro_{}.jpg", level)));
+        EXPECT_TRUE(game.sees(Introduction::pictureOf(level)));
         EXPECT_EQ(Hair_No, hair);
     }
 }

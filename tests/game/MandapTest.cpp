@@ -1,5 +1,6 @@
 #include "Classes/common/LookState.h"
 #include "Classes/common/Stage.h"
+#include "tests/support/DrawnShapes.h"
 #include "tests/support/Walkthroughs.h"
 #include "tests/support/walkthroughs/Decoration.h"
 
@@ -49,6 +50,16 @@ TEST_P(MandapOnScreen, TheSixChoicesCountOnceAndAreThereOnTheNextVisit) {
         }
         game.openLevel(kMandapLevel);
     }
+}
+
+TEST_P(MandapOnScreen, EveryPictureKeepsItsShapeWithTheButtonsAndWithThumbnails) {
+    game.wait(2);
+    EXPECT_THAT(outOfShape(drawnShapes()), IsEmpty());
+    openMandapCategory(game, 6);
+    EXPECT_THAT(outOfShape(drawnShapes()), IsEmpty()) << "with the fire pits open";
+    finishMandap(game);
+    game.wait(1);
+    EXPECT_THAT(outOfShape(drawnShapes()), IsEmpty()) << "with the settings open";
 }
 
 TEST_F(MandapTest, ManyChoicesOfOnePartDoNotFinishIt) {

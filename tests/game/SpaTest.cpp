@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/particles/ParticleSystem.h"
+#include "tests/support/DrawnShapes.h"
 #include "tests/support/Walkthroughs.h"
 
 using engine::Color;
@@ -70,6 +71,19 @@ TEST_P(SpaOnScreen, EveryToolSparklesAndTheVisitCountsOnce) {
     game.tap("Spa_SteamerThumb.png");
     EXPECT_THAT(game.takeLog(), Contains("teeemp 20"));
     EXPECT_EQ(game.completions(), 1);
+}
+
+TEST_P(SpaOnScreen, EveryPictureKeepsItsShapeOnEveryPageAndInHand) {
+    EXPECT_THAT(outOfShape(drawnShapes()), IsEmpty());
+    game.down(0, game.centreOf("Soap_Thumb1.png"));
+    game.move(0, kLeftCheek);
+    EXPECT_THAT(outOfShape(drawnShapes()), IsEmpty()) << "with the soap on the face";
+    game.up(0);
+    game.wait(0.5);
+    for (int page = 2; page <= 6; ++page) {
+        turnSpaPages(game, 1);
+        EXPECT_THAT(outOfShape(drawnShapes()), IsEmpty()) << "page " << page;
+    }
 }
 
 TEST_P(SpaOnScreen, LatherFollowsTheSoapAndTheShowerRinsesItOff) {

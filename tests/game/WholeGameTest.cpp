@@ -1,5 +1,6 @@
 #include "Classes/common/LookState.h"
 #include "Classes/common/Stage.h"
+#include "Classes/shell/Introduction.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "tests/support/Walkthroughs.h"
 #include "tests/support/walkthroughs/Dressing.h"
@@ -19,7 +20,7 @@ protected:
     void enterFromTheLevelSelect(int level) {
         if (level > 1) game.tap("L_next.png", 1);
         game.tap(numbered("Thumb_{}.png", level), 1);
-        EXPECT_TRUE(game.sees(numbered("intro_{}.jpg", level)));
+        EXPECT_TRUE(game.sees(Introduction::pictureOf(level)));
         game.back();
         game.tap("intro_Next.png", 0.5);
     }

@@ -9,11 +9,18 @@ Menu::Menu(std::initializer_list<MenuItem*> items) : items_(items) {
     setPosition(contentSize().centre());
     for (int zOrder = 0; MenuItem * item : items_) addChild(item, zOrder++);
     setTouchListener({
-        .began = [this](Touch* touch, Event*) { return itemUnder(*touch) != nullptr; },
+        .began =
+            [this](Touch* touch, Event*) {
+                MenuItem* item = itemUnder(*touch);
+                if (item) pressed_[touch->id] = item;
+                return item != nullptr;
+            },
         .ended =
             [this](Touch* touch, Event*) {
-                if (MenuItem* item = itemUnder(*touch)) item->activate();
+                const auto press = pressed_.extract(touch->id);
+                if (press && itemUnder(*touch) == press.mapped()) press.mapped()->activate();
             },
+        .cancelled = [this](Touch* touch, Event*) { pressed_.erase(touch->id); },
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <map>
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -27,7 +28,8 @@ private:
     bool enabled_ = true;
 };
 
-/// Activates the item on which a touch ends, if that touch began on an item. Other touches pass through.
+/// Activates an item when a touch that began on it ends on it, having perhaps wandered off and back. A touch
+/// lifted anywhere else activates nothing, and one that begins on no item passes through.
 /// A menu starts at the window centre, so its items are placed from there.
 class Menu final : public Layer {
 public:
@@ -40,6 +42,7 @@ private:
     [[nodiscard]] MenuItem* itemUnder(const Touch& touch) const;
 
     std::vector<MenuItem*> items_;
+    std::map<int, MenuItem*> pressed_;  ///< By touch id, the item that each finger went down on.
 };
 
 }  // namespace engine

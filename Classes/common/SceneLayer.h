@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "Classes/common/DesignSpace.h"
@@ -38,6 +39,11 @@ protected:
     [[nodiscard]] bool isHolding() const { return holder.has_value(); }
     [[nodiscard]] bool holds(const engine::Touch& touch) const { return holder == touch.id; }
 
+    /// Where `touch` went down, in window points.
+    [[nodiscard]] engine::Vec2 startOf(const engine::Touch& touch) const;
+    /// The touch being handled, in this layer's coordinates: what a lift tests its buttons with.
+    [[nodiscard]] Press currentPress() const { return {touchStart, touchPoint}; }
+
     [[nodiscard]] Stroke strokeOf(const engine::Touch& touch) const;
     static void logPoint(engine::Vec2 point);
 
@@ -45,13 +51,15 @@ protected:
     void squeezeOnTallScreen(engine::Node* background);
 
     engine::Vec2 touchPoint;  ///< The latest touch, in this layer's coordinates.
+    engine::Vec2 touchStart;  ///< Where that touch went down, in this layer's coordinates.
     engine::TouchListener* touchListener = nullptr;
 
 private:
     void listenForInput();
     void onKeyReleased(engine::KeyCode key, engine::Event*);
 
-    std::optional<int> holder;  ///< The id of the touch that holds what the player carries.
+    std::optional<int> holder;                ///< The id of the touch that holds what the player carries.
+    std::map<int, engine::Vec2> touchStarts;  ///< By touch id, where each finger went down, in window points.
 };
 
 /// Gives the scene class `Self` its two factories.

@@ -41,6 +41,19 @@ const Button kButtons[] = {
          game.tap("Shoe-hide.png", 1);
      },
      std::bind_front(centreOf, "Mala_btn.png"), std::bind_front(centreOf, "Sindur_btn.png")},
+    {"CardCategory",
+     [](Player& game) {
+         game.openLevel(3);
+         game.wait(2.1);
+     },
+     std::bind_front(centreOf, "invitation_Button1.png"),
+     std::bind_front(centreOf, "invitation_Button2.png")},
+    {"MandapArrow",
+     [](Player& game) {
+         game.openLevel(9);
+         game.wait(2.1);
+     },
+     std::bind_front(centreOf, "Next.png"), std::bind_front(centreOf, "mandup_button1.png")},
     {"Dancer", [](Player& game) { game.openLevel(7); }, std::bind_front(centreOf, "Mom.json"),
      [](const Player&) {
          return Vec2{384, 900};

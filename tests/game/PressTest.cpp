@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "tests/support/walkthroughs/Dressing.h"
 #include "tests/support/walkthroughs/RingCeremony.h"
 
 using engine::Vec2;
@@ -54,6 +55,25 @@ const Button kButtons[] = {
          game.wait(2.1);
      },
      std::bind_front(centreOf, "Next.png"), std::bind_front(centreOf, "mandup_button1.png")},
+    {"WeddingThumbnail",
+     [](Player& game) {
+         game.openLevel(10);
+         game.wait(0.5);
+         openCategory(game, weddingTabs().at(1));
+     },
+     [](const Player& game) { return thumbnailsInView(game).at(0).box.centre(); },
+     [](const Player& game) { return thumbnailsInView(game).at(1).box.centre(); }},
+    {"WeddingTab", [](Player& game) { game.openLevel(10); },
+     [](const Player& game) { return game.centreOf(weddingTabs().at(1)); },
+     [](const Player& game) { return game.centreOf(weddingTabs().at(2)); }},
+    {"MakeupPageArrow",
+     [](Player& game) {
+         game.openLevel(8);
+         game.wait(0.5);
+         openCategory(game, makeupIcons().at(0));
+     },
+     [](const Player& game) { return pageArrow(game, kSideNext).box.centre(); },
+     [](const Player& game) { return thumbnailsInView(game).at(0).box.centre(); }},
     {"Dancer", [](Player& game) { game.openLevel(7); }, std::bind_front(centreOf, "Mom.json"),
      [](const Player&) {
          return Vec2{384, 900};

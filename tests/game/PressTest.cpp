@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "tests/support/walkthroughs/Ceremonies.h"
 #include "tests/support/walkthroughs/Dressing.h"
 #include "tests/support/walkthroughs/RingCeremony.h"
 
@@ -32,6 +33,15 @@ const Button kButtons[] = {
     {"Play", [](Player& game) { game.wait(1.5); }, std::bind_front(centreOf, "Play.png"),
      [](const Player&) {
          return Vec2{600, 600};
+     }},
+    {"ChatSend",
+     [](Player& game) {
+         game.openLevel(1);
+         game.wait(4);
+     },
+     std::bind_front(centreOf, "Talking_Send.png"),
+     [](const Player&) {
+         return Vec2{384, 600};
      }},
     {"RingCard", [](Player& game) { game.openLevel(2); },
      [](const Player& game) { return placeOfCard(game, 1, 0); },
@@ -74,6 +84,13 @@ const Button kButtons[] = {
      },
      [](const Player& game) { return pageArrow(game, kSideNext).box.centre(); },
      [](const Player& game) { return thumbnailsInView(game).at(0).box.centre(); }},
+    {"ReceptionFail",
+     [](Player& game) {
+         game.openLevel(13);
+         for (int life = 0; life < 3; ++life) getCaught(game);
+     },
+     std::bind_front(centreOf, "Reset.png"),
+     [](const Player& game) { return game.inView("Level.png").front().box.centre(); }},
     {"Dancer", [](Player& game) { game.openLevel(7); }, std::bind_front(centreOf, "Mom.json"),
      [](const Player&) {
          return Vec2{384, 900};

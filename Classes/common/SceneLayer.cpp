@@ -14,14 +14,8 @@ void SceneLayer::listenForInput() {
     const auto converting = [this](auto handler) {
         return [this, handler](Touch* touch, Event* event) {
             touchPoint = fromWindow(touch->location);
-            touchStart = fromWindow(startOf(*touch));
+            touchStart = fromWindow(touch->startLocation);
             return (this->*handler)(touch, event);
-        };
-    };
-    const auto beginning = [this, converting](auto handler) {
-        return [this, handler = converting(handler)](Touch* touch, Event* event) {
-            touchStarts[touch->id] = touch->location;
-            return handler(touch, event);
         };
     };
     // What a scene still holds when its finger has gone stays where it was put, for any finger to take.
@@ -29,10 +23,9 @@ void SceneLayer::listenForInput() {
         return [this, handler = converting(handler)](Touch* touch, Event* event) {
             handler(touch, event);
             if (holds(*touch)) letGo();
-            touchStarts.erase(touch->id);
         };
     };
-    touchListener = setTouchListener({.began = beginning(&SceneLayer::onTouchBegan),
+    touchListener = setTouchListener({.began = converting(&SceneLayer::onTouchBegan),
                                       .moved = converting(&SceneLayer::onTouchMoved),
                                       .ended = ending(&SceneLayer::onTouchEnded),
                                       .cancelled = ending(&SceneLayer::onTouchCancelled)});
@@ -50,12 +43,6 @@ void SceneLayer::setTouchOff() {
 
 void SceneLayer::onKeyReleased(KeyCode key, Event*) {
     if (key == KeyCode::Back) onBackKey();
-}
-
-// A touch that the scene never saw begin, as one made up to cancel a hold, began where it is.
-Vec2 SceneLayer::startOf(const Touch& touch) const {
-    const auto start = touchStarts.find(touch.id);
-    return start == touchStarts.end() ? touch.location : start->second;
 }
 
 Stroke SceneLayer::strokeOf(const Touch& touch) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <optional>
 
 #include "Classes/common/DesignSpace.h"
@@ -39,8 +38,6 @@ protected:
     [[nodiscard]] bool isHolding() const { return holder.has_value(); }
     [[nodiscard]] bool holds(const engine::Touch& touch) const { return holder == touch.id; }
 
-    /// Where `touch` went down, in window points.
-    [[nodiscard]] engine::Vec2 startOf(const engine::Touch& touch) const;
     /// The touch being handled, in this layer's coordinates: what a lift tests its buttons with.
     [[nodiscard]] Press currentPress() const { return {touchStart, touchPoint}; }
 
@@ -58,8 +55,7 @@ private:
     void listenForInput();
     void onKeyReleased(engine::KeyCode key, engine::Event*);
 
-    std::optional<int> holder;                ///< The id of the touch that holds what the player carries.
-    std::map<int, engine::Vec2> touchStarts;  ///< By touch id, where each finger went down, in window points.
+    std::optional<int> holder;  ///< The id of the touch that holds what the player carries.
 };
 
 /// Gives the scene class `Self` its two factories.

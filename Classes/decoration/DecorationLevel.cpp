@@ -71,7 +71,7 @@ std::vector<Vec2> DecorationLevel::slotsFor(std::span<Sprite* const> sprites, Ve
 
 void DecorationLevel::notePanelTouch(const Touch& touch) {
     panelTouchPoint = panelLayer->fromWindow(touch.location);
-    panelPress = {panelLayer->fromWindow(startOf(touch)), panelTouchPoint};
+    panelPress = {panelLayer->fromWindow(touch.startLocation), panelTouchPoint};
 }
 
 void DecorationLevel::acceptTap() {

@@ -104,7 +104,7 @@ void SidePanelLevel::showPage(int page) {
 void SidePanelLevel::tapThumbnail(const Touch& touch) {
     if (category == kNoCategory) return;
     const Node& page = *pageLayers.at(category).at(currentScreen - 1);
-    for (Node* thumbnail : thumbnailsPressed(page, {startOf(touch), touch.location})) select(*thumbnail);
+    for (Node* thumbnail : thumbnailsPressed(page, {touch.startLocation, touch.location})) select(*thumbnail);
 }
 
 void SidePanelLevel::select(Node& thumbnail) {

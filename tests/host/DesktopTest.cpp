@@ -153,9 +153,16 @@ TEST_F(Desktop, APhoneShapedWindowShowsItsLayoutBetweenBarsThatTakeNoTouch) {
     windowPixels = engine::Transform::of({0, 568}, 0, {0.375f, -0.5f});
     click({400, 200}, 0.5);
     EXPECT_THAT(game->errors(), HasSubstr("Vec2(400.00,200.00)"));
-    const std::size_t touches = timesLogged("Vec2(");
+    const auto touchesLogged = [this] {
+        const std::string log = game->errors();
+        std::size_t count = 0;
+        for (std::size_t at = log.find("Vec2("); at != std::string::npos; at = log.find("Vec2(", at + 1))
+            ++count;
+        return count;
+    };
+    const std::size_t touches = touchesLogged();
     xdotool(fmt::format("mousemove --window {} 150 20 click 1 sleep 0.5", window));
-    EXPECT_EQ(timesLogged("Vec2("), touches) << "a click on the bar above the picture";
+    EXPECT_EQ(touchesLogged(), touches) << "a click on the bar above the picture";
 }
 
 TEST_F(Desktop, APictureThatCannotBeSavedIsSaidToBeSo) {

@@ -59,9 +59,9 @@ bool Reception::onTouchBegan(Touch*, Event*) {
 
 void Reception::onTouchEnded(Touch*, Event*) {
     if (!failOverlay->isVisible()) return;
-    if (levelButton->contains(touchPoint)) {
+    if (currentPress().isOn(levelButton)) {
         choose(FailChoice::Level, levelButton);
-    } else if (resetButton->contains(touchPoint)) {
+    } else if (currentPress().isOn(resetButton)) {
         choose(FailChoice::Reset, resetButton);
     }
 }

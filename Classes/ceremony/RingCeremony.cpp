@@ -88,7 +88,7 @@ void RingCeremony::addCouple() {
 // An open card's cover has no width and so contains no point: a card cannot be paired with itself.
 void RingCeremony::onTouchEnded(Touch*, Event*) {
     for (int i = 0; i < kCardCount; ++i) {
-        if (covers[i]->isVisible() && isHitWhileIdle(covers[i], touchPoint)) return turnOver(i);
+        if (covers[i]->isVisible() && isHitWhileIdle(covers[i], currentPress())) return turnOver(i);
     }
 }
 

@@ -86,7 +86,7 @@ Sangeet::Dancer Sangeet::addDancer(const DancerRole& role) {
 void Sangeet::onTouchEnded(Touch*, Event*) {
     logPoint(touchPoint);
     for (Dancer* dancer : dancers()) {
-        if (dancer->skeleton->contains(touchPoint)) return tapDancer(*dancer);
+        if (currentPress().isOn(dancer->skeleton)) return tapDancer(*dancer);
     }
 }
 

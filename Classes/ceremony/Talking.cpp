@@ -187,7 +187,7 @@ void Talking::onTouchEnded(Touch*, Event*) {
 }
 
 bool Talking::isSendHit(const Sprite* send) const {
-    return sendEnabled && send->contains(touchPoint);
+    return sendEnabled && currentPress().isOn(send);
 }
 
 void Talking::sendGroomLine() {

@@ -78,7 +78,7 @@ void Wedding::findShoe() {
 }
 
 void Wedding::beginRiteIfPressed(RiteStep step, Sprite* button, CoupleAnimation gesture) {
-    if (!isHitWhileActive(button, touchPoint)) return;
+    if (!isHitWhileActive(button, currentPress())) return;
     playTap();
     stopPulsing(button);
     button->setOpacity(kMarked);

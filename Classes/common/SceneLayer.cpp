@@ -16,6 +16,7 @@ void SceneLayer::listenForInput() {
     const auto converting = [this](auto handler) {
         return [this, handler](Touch* touch, Event* event) {
             touchPoint = fromWindow(touch->location);
+            touchStart = fromWindow(touch->startLocation);
             return (this->*handler)(touch, event);
         };
     };

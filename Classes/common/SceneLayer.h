@@ -38,6 +38,9 @@ protected:
     [[nodiscard]] bool isHolding() const { return holder.has_value(); }
     [[nodiscard]] bool holds(const engine::Touch& touch) const { return holder == touch.id; }
 
+    /// The touch being handled, in this layer's coordinates: what a lift tests its buttons with.
+    [[nodiscard]] Press currentPress() const { return {touchStart, touchPoint}; }
+
     [[nodiscard]] Stroke strokeOf(const engine::Touch& touch) const;
     static void logPoint(engine::Vec2 point);
 
@@ -49,6 +52,7 @@ protected:
     void coverWindow(engine::Node* background) const;
 
     engine::Vec2 touchPoint;  ///< The latest touch, in this layer's coordinates.
+    engine::Vec2 touchStart;  ///< Where that touch went down, in this layer's coordinates.
     engine::TouchListener* touchListener = nullptr;
 
 private:

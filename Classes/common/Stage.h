@@ -29,12 +29,33 @@ inline void setActive(engine::Node* button, bool active) {
     button->setOpacity(active ? kActive : kDisabled);
 }
 
+/// A touch from where it went down to where it is now, in the space of the buttons it is tested on. A button
+/// answers only a touch that went down on it and ends on it, whatever it crossed in between: a finger slid
+/// onto it from elsewhere, or off it and lifted elsewhere, presses nothing.
+struct Press {
+    engine::Vec2 start;
+    engine::Vec2 end;
+
+    /// Its box as it stands now, for both ends.
+    [[nodiscard]] bool isOn(const engine::Node* button) const {
+        return button->contains(start) && button->contains(end);
+    }
+};
+
 /// The usual button test: under the finger, and not still animating from the last press.
 [[nodiscard]] inline bool isHitWhileIdle(const engine::Node* button, engine::Vec2 point) {
     return button->contains(point) && button->isIdle();
 }
 
+[[nodiscard]] inline bool isHitWhileIdle(const engine::Node* button, const Press& press) {
+    return press.isOn(button) && button->isIdle();
+}
+
 /// The test of an arrow: under the finger, and not dimmed.
 [[nodiscard]] inline bool isHitWhileActive(const engine::Node* button, engine::Vec2 point) {
     return button->contains(point) && isActive(button);
+}
+
+[[nodiscard]] inline bool isHitWhileActive(const engine::Node* button, const Press& press) {
+    return press.isOn(button) && isActive(button);
 }

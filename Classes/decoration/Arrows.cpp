@@ -17,10 +17,10 @@ void Arrows::add(Node* panel, int zOrder) {
     offerOnly(Turn::Next);
 }
 
-std::optional<Turn> Arrows::turnAt(Vec2 point) const {
+std::optional<Turn> Arrows::turnBy(const Press& press) const {
     if (!nextButton->isIdle() || !prevButton->isIdle()) return std::nullopt;
     for (const Turn turn : {Turn::Next, Turn::Prev}) {
-        if (isHitWhileActive(button(turn), point)) return turn;
+        if (isHitWhileActive(button(turn), press)) return turn;
     }
     return std::nullopt;
 }

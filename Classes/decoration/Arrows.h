@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/scene/Sprite.h"
+#include "Classes/common/Stage.h"
 
 enum class Turn { Prev, Next };
 
@@ -12,8 +12,8 @@ public:
     /// Adds them as they stand on a first page.
     void add(engine::Node* panel, int zOrder);
 
-    /// The way that a tap on `point` turns the page, if it does. Neither answers while one of them animates.
-    [[nodiscard]] std::optional<Turn> turnAt(engine::Vec2 point) const;
+    /// The way that `press` turns the page, if it does. Neither answers while one of them animates.
+    [[nodiscard]] std::optional<Turn> turnBy(const Press& press) const;
     [[nodiscard]] engine::Sprite* button(Turn turn) const {
         return turn == Turn::Next ? nextButton : prevButton;
     }

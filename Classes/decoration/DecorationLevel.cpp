@@ -69,6 +69,11 @@ std::vector<Vec2> DecorationLevel::slotsFor(std::span<Sprite* const> sprites, Ve
     return slots;
 }
 
+void DecorationLevel::notePanelTouch(const Touch& touch) {
+    panelTouchPoint = panelLayer->fromWindow(touch.location);
+    panelPress = {panelLayer->fromWindow(touch.startLocation), panelTouchPoint};
+}
+
 void DecorationLevel::acceptTap() {
     unschedule(&DecorationLevel::setTouchOn);  // The same tap may have hit an arrow as well.
     setTouchOff();
@@ -82,7 +87,7 @@ void DecorationLevel::pressCategory(int number) {
 }
 
 bool DecorationLevel::pressCloseButton() {
-    if (!isHitWhileIdle(closeButton, panelTouchPoint)) return false;
+    if (!isHitWhileIdle(closeButton, panelPress)) return false;
     acceptTap();
     closeButton->runAction(pulse());
     return true;
@@ -140,7 +145,7 @@ void DecorationLevel::slideAway(Node* node, float wait, float x) {
 
 Sprite* DecorationLevel::thumbUnderTouch() {
     for (Sprite* sprite : openCategory().thumbs) {
-        if (isHitWhileIdle(sprite, panelTouchPoint)) return sprite;
+        if (isHitWhileIdle(sprite, panelPress)) return sprite;
     }
     return nullptr;
 }

@@ -45,6 +45,9 @@ protected:
     [[nodiscard]] static std::vector<engine::Vec2> slotsFor(std::span<engine::Sprite* const> sprites,
                                                             engine::Vec2 start, float gap);
 
+    /// Notes where `touch` is on the panel, and its press there, for the handler now running.
+    void notePanelTouch(const engine::Touch& touch);
+
     /// Switches touch off until further notice and plays the tap.
     void acceptTap();
     void pressCategory(int number);
@@ -67,13 +70,14 @@ protected:
     [[nodiscard]] Category& category(int number) { return categories.at(number - 1); }
     [[nodiscard]] Category& openCategory() { return category(selectedCategory); }
     [[nodiscard]] engine::Sprite* thumb(int position) { return openCategory().thumbs.at(position - 1); }
-    /// The idle thumbnail of the open row under `panelTouchPoint`, or null.
+    /// The idle thumbnail of the open row under `panelPress`, or null.
     [[nodiscard]] engine::Sprite* thumbUnderTouch();
     [[nodiscard]] int selectedItem() const { return selectedTag % kTagsPerCategory; }
     void markCategoryUsed() { categoryUsed.at(selectedCategory - 1) = true; }
     [[nodiscard]] bool isEveryCategoryUsed() const;
 
     engine::Vec2 panelTouchPoint;
+    Press panelPress;  ///< What the panel's buttons are tested with.
     int selectedCategory = kNoCategory;
     int selectedTag = 0;
 

@@ -78,7 +78,7 @@ void Invitation_view::fitTallScreen() {
 }
 
 bool Invitation_view::onTouchBegan(Touch* touch, Event*) {
-    panelTouchPoint = panelLayer->fromWindow(touch->location);
+    notePanelTouch(*touch);
     if (isStickerHeld()) {
         stickers.join(*touch);
         return true;
@@ -104,10 +104,10 @@ void Invitation_view::onTouchMoved(Touch* touch, Event*) {
 }
 
 void Invitation_view::onTouchEnded(Touch* touch, Event* event) {
-    panelTouchPoint = panelLayer->fromWindow(touch->location);
+    notePanelTouch(*touch);
     onTouchCancelled(touch, event);
 
-    if (const auto turn = thumbArrows.turnAt(panelTouchPoint)) {
+    if (const auto turn = thumbArrows.turnBy(panelPress)) {
         pressArrow(*turn);
     } else if (pressCloseButton()) {
         scheduleOnce(&Invitation_view::CloseThumb, kButtonDelay);
@@ -184,7 +184,7 @@ void Invitation_view::usePen(const Stroke& stroke) {
 
 void Invitation_view::pressCategoryButtons() {
     for (int number = 1; number <= kCategoryCount; ++number) {
-        if (!isHitWhileIdle(categoryButtons[number - 1], panelTouchPoint)) continue;
+        if (!isHitWhileIdle(categoryButtons[number - 1], panelPress)) continue;
         pressCategory(number);
         scheduleOnce(&Invitation_view::ThumbPress, kButtonDelay);
         mHelper::SetMultiTouch(number != kPens);

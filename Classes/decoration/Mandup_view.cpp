@@ -91,14 +91,14 @@ void Mandup_view::buildPanel() {
 }
 
 void Mandup_view::onTouchEnded(Touch* touch, Event*) {
-    panelTouchPoint = panelLayer->fromWindow(touch->location);
+    notePanelTouch(*touch);
     logPoint(touchPoint);
 
-    if (const auto categoryTurn = categoryArrows.turnAt(panelTouchPoint)) {
+    if (const auto categoryTurn = categoryArrows.turnBy(panelPress)) {
         turnCategories(*categoryTurn);
     } else if (pressCloseButton()) {
         scheduleOnce(&Mandup_view::CloseThumb, kButtonDelay);
-    } else if (const auto thumbTurn = thumbArrows.turnAt(panelTouchPoint)) {
+    } else if (const auto thumbTurn = thumbArrows.turnBy(panelPress)) {
         turnThumbs(*thumbTurn);
     }
 
@@ -112,7 +112,7 @@ void Mandup_view::onTouchEnded(Touch* touch, Event*) {
 // These answer even in flight.
 void Mandup_view::pressCategoryButtons() {
     for (int number = 1; number <= kCategoryCount; ++number) {
-        if (!categoryButtons[number - 1]->contains(panelTouchPoint)) continue;
+        if (!panelPress.isOn(categoryButtons[number - 1])) continue;
         pressCategory(number);
         scheduleOnce(&Mandup_view::OpenThumb, kButtonDelay);
     }

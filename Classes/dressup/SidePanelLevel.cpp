@@ -12,11 +12,13 @@ constexpr Vec2 kPagePosition{330, 250};
 constexpr float kUnopenedPagerX = 1024;
 constexpr int kStarZ = 200;
 
-/// In the order of their tags. Thumbnails may overlap, so there can be two.
-std::vector<Node*> thumbnailsAt(const Node& page, Vec2 windowPoint) {
+/// Those that a touch went down on and ends on, in window points, in the order of their tags. Thumbnails may
+/// overlap, so there can be two.
+std::vector<Node*> thumbnailsPressed(const Node& page, const Press& press) {
     std::vector<Node*> hits;
     for (const RefPtr<Node>& thumbnail : page.children()) {
-        if (thumbnail->windowBox().contains(windowPoint)) hits.push_back(thumbnail.get());
+        const Rect box = thumbnail->windowBox();
+        if (box.contains(press.start) && box.contains(press.end)) hits.push_back(thumbnail.get());
     }
     std::ranges::sort(hits, {}, &Node::tag);
     return hits;
@@ -75,9 +77,9 @@ void SidePanelLevel::holdTouchFor(float seconds) {
 
 bool SidePanelLevel::tapPageArrow() {
     if (category == kNoCategory) return false;
-    if (isHitWhileActive(pageNextArrow, endPoint)) {
+    if (isHitWhileActive(pageNextArrow, endPress())) {
         turnPage(pageNextArrow, pagePrevArrow, &SidePanelLevel::SetNext);
-    } else if (isHitWhileActive(pagePrevArrow, endPoint)) {
+    } else if (isHitWhileActive(pagePrevArrow, endPress())) {
         turnPage(pagePrevArrow, pageNextArrow, &SidePanelLevel::SetBack);
     } else {
         return false;
@@ -102,7 +104,7 @@ void SidePanelLevel::showPage(int page) {
 void SidePanelLevel::tapThumbnail(const Touch& touch) {
     if (category == kNoCategory) return;
     const Node& page = *pageLayers.at(category).at(currentScreen - 1);
-    for (Node* thumbnail : thumbnailsAt(page, touch.location)) select(*thumbnail);
+    for (Node* thumbnail : thumbnailsPressed(page, {touch.startLocation, touch.location})) select(*thumbnail);
 }
 
 void SidePanelLevel::select(Node& thumbnail) {

@@ -26,7 +26,7 @@ protected:
     /// Switches touch off for that long.
     void holdTouchFor(float seconds);
 
-    /// Starts a page turn and returns true if an active page arrow is at `endPoint`.
+    /// Starts a page turn and returns true if an active page arrow is pressed at `endPoint`.
     bool tapPageArrow();
     [[nodiscard]] bool arePageArrowsIdle() const {
         return pageNextArrow->isIdle() && pagePrevArrow->isIdle();
@@ -45,6 +45,8 @@ protected:
 
     int category = 1;
     engine::Vec2 endPoint;  ///< Where the latest touch ended, in this layer's coordinates.
+    /// That touch, from where it went down to `endPoint`.
+    [[nodiscard]] Press endPress() const { return {touchStart, endPoint}; }
 
 private:
     void turnPage(engine::Sprite* arrow, engine::Sprite* otherArrow, void (SidePanelLevel::*arrive)());

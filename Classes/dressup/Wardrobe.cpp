@@ -63,9 +63,9 @@ void Wardrobe::tapWardrobe(const Touch& touch) {
     endPoint = touchPoint;
     if (tapPageArrow()) {
         holdTouchFor(kPageTurnTime);
-    } else if (isHitWhileActive(tabNextArrow, endPoint)) {
+    } else if (isHitWhileActive(tabNextArrow, endPress())) {
         swapTabGroups(tabNextArrow, tabPrevArrow);
-    } else if (isHitWhileActive(tabPrevArrow, endPoint)) {
+    } else if (isHitWhileActive(tabPrevArrow, endPress())) {
         swapTabGroups(tabPrevArrow, tabNextArrow);
     } else {
         tapThumbnail(touch);
@@ -90,7 +90,7 @@ void Wardrobe::swapTabGroups(Sprite* arrow, Sprite* otherArrow) {
 
 void Wardrobe::tapTab() {
     for (const auto& [number, tab] : tabs) {
-        if (number == category || !tab->contains(endPoint)) continue;
+        if (number == category || !endPress().isOn(tab)) continue;
         playTap();
         tab->runAction(pulse());
         category = number;

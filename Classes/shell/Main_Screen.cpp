@@ -103,7 +103,7 @@ void Main_Screen::onTouchEnded(Touch*, Event*) {
 
 // Play and the title each run one endless action while they wait for a tap.
 bool Main_Screen::isHitWhileWaiting(const Node* node) const {
-    return node->contains(touchPoint) && node->runningActions() == 1;
+    return currentPress().isOn(node) && node->runningActions() == 1;
 }
 
 void Main_Screen::pressPlay() {

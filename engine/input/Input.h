@@ -13,6 +13,7 @@ struct Touch {
     int id = 0;
     Vec2 location;
     Vec2 previousLocation;
+    Vec2 startLocation;  ///< Where it went down.
 };
 
 struct Event {

@@ -21,7 +21,7 @@ void InputDispatcher::touchBegan(int id, Vec2 point) {
     if (inside(point) != point) return;
     for (const RefPtr<Node>& node : listeningNodes()) {
         const TouchListener* listener = node->touchListener();
-        Touch touch{id, point, point};
+        Touch touch{id, point, point, point};
         Event event{node.get()};
         if (!listener || !listener->enabled || !listener->began(&touch, &event)) continue;
         claims_[id] = {node, touch};

@@ -9,16 +9,17 @@ Menu::Menu(std::initializer_list<MenuItem*> items) : items_(items) {
     setPosition(contentSize().centre());
     for (int zOrder = 0; MenuItem * item : items_) addChild(item, zOrder++);
     setTouchListener({
-        .began = [this](Touch* touch, Event*) { return itemUnder(*touch) != nullptr; },
+        .began = [this](Touch* touch, Event*) { return itemAt(touch->location) != nullptr; },
         .ended =
             [this](Touch* touch, Event*) {
-                if (MenuItem* item = itemUnder(*touch)) item->activate();
+                MenuItem* item = itemAt(touch->location);
+                if (item && item == itemAt(touch->startLocation)) item->activate();
             },
     });
 }
 
-MenuItem* Menu::itemUnder(const Touch& touch) const {
-    const Vec2 point = fromWindow(touch.location);
+MenuItem* Menu::itemAt(Vec2 windowPoint) const {
+    const Vec2 point = fromWindow(windowPoint);
     const auto found = std::ranges::find_if(std::views::reverse(items_), [point](const MenuItem* item) {
         return item->isEnabled() && item->isShown() && item->contains(point);
     });

@@ -27,8 +27,9 @@ private:
     bool enabled_ = true;
 };
 
-/// Activates the item on which a touch ends, if that touch began on an item. Other touches pass through.
-/// A menu starts at the window centre, so its items are placed from there.
+/// Activates an item when a touch that went down on it ends on it, having perhaps wandered off and back. A
+/// touch lifted anywhere else activates nothing, and one that begins on no item passes through. A menu starts
+/// at the window centre, so its items are placed from there.
 class Menu final : public Layer {
 public:
     /// Later items lie in front.
@@ -37,7 +38,8 @@ public:
     [[nodiscard]] static Menu* create(std::initializer_list<MenuItem*> items) { return make<Menu>(items); }
 
 private:
-    [[nodiscard]] MenuItem* itemUnder(const Touch& touch) const;
+    /// The front-most live one there.
+    [[nodiscard]] MenuItem* itemAt(Vec2 windowPoint) const;
 
     std::vector<MenuItem*> items_;
 };

@@ -185,6 +185,8 @@ void DesktopHost::showShareFailedDialog(const std::string& reason) {
 // Between frames, because the game asks for a dialog in the middle of its own input.
 void DesktopHost::openOrCloseDialog() {
     if (!requestedDialog_ && !(dialog_ && dialog_->isAnswered())) return;
+    // The rest of a double click that answered the dialog is the dialog's too.
+    if (dialog_ && !requestedDialog_) pointers_.ignoreRepeatedClicks();
     dialog_ = std::exchange(requestedDialog_, nullptr);
     dialogDrawn_ = false;
     pauseOrResume();

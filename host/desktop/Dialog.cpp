@@ -87,11 +87,12 @@ struct MessageRoom {
     }
 };
 
-/// At the largest size that fits the room. If even the smallest does not, it is cut short in the middle,
-/// which keeps both where a path begins and why it failed.
-Label* createMessage(const std::string& text, float room) {
+/// At the largest size that fits the room, which may be that of `atFullSize`, the text already set at the
+/// first size. If even the smallest does not fit, it is cut short in the middle, which keeps both where a
+/// path begins and why it failed.
+Label* fitMessage(Label* atFullSize, const std::string& text, float room) {
     for (const float size : kMessageSizes) {
-        Label* message = createText(text, kMessageFont, size);
+        Label* message = size == kMessageSizes[0] ? atFullSize : createText(text, kMessageFont, size);
         if (heightOf(*message) <= room) return message;
     }
     const auto shortened = [&](std::size_t letters) {
@@ -128,14 +129,15 @@ float Dialog::addPanelAndTexts(Node& panel) const {
     Label* title = createText(question_.title, kTitleFont, kTitleSize);
     title->setScale(std::min(1.0f, kMostTitleHeight / title->contentSize().height));
     const float titleHeight = heightOf(*title);
-    const float messageHeight = heightOf(*createText(question_.message, kMessageFont, kMessageSizes[0]));
+    Label* message = createText(question_.message, kMessageFont, kMessageSizes[0]);
+    const float messageHeight = heightOf(*message);
     const auto holdsTheMessage = [&](const PanelPicture& picture) {
         return MessageRoom(picture.height, titleHeight).height() >= messageHeight;
     };
     const auto* fitting = std::ranges::find_if(kPanels, holdsTheMessage);
     const PanelPicture& picture = fitting != std::end(kPanels) ? *fitting : kPanels[std::size(kPanels) - 1];
     const MessageRoom room(picture.height, titleHeight);
-    Label* message = createMessage(question_.message, room.height());
+    message = fitMessage(message, question_.message, room.height());
 
     addSprite(&panel, picture.file, windowCentre());
     panel.addChild(title)->setPosition(windowCentre() + Vec2{0, titleTop(picture.height) - titleHeight / 2});

@@ -31,7 +31,7 @@ void Pointers::handle(const SDL_Event& event, const Layout& layout) {
             return handleMouse(Phase::Move, event.motion.which, {event.motion.x, event.motion.y}, layout);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (button.button != SDL_BUTTON_LEFT) return;
+            if (button.button != SDL_BUTTON_LEFT || isIgnored(button)) return;
             return handleMouse(event.type == SDL_MOUSEBUTTONDOWN ? Phase::Down : Phase::Up, button.which,
                                {button.x, button.y}, layout);
         default: return;
@@ -40,6 +40,13 @@ void Pointers::handle(const SDL_Event& event, const Layout& layout) {
 
 void Pointers::cancelAll() {
     while (!touchIds_.empty()) cancel(touchIds_.begin()->first);
+}
+
+// The release of an ignored press finds no touch, and so reaches nothing either.
+bool Pointers::isIgnored(const SDL_MouseButtonEvent& button) {
+    if (button.type != SDL_MOUSEBUTTONDOWN || button.which == SDL_TOUCH_MOUSEID) return false;
+    if (button.clicks <= 1) ignoringRepeats_ = false;
+    return ignoringRepeats_;
 }
 
 void Pointers::handleFinger(Phase phase, const SDL_TouchFingerEvent& event, const Layout& layout) {

@@ -23,12 +23,16 @@ public:
     /// Ignores events of other kinds.
     void handle(const SDL_Event& event, const Layout& layout);
     void cancelAll();
+    /// The further clicks of a double click that has just answered something reach nothing, until the mouse
+    /// is clicked afresh.
+    void ignoreRepeatedClicks() { ignoringRepeats_ = true; }
 
 private:
     /// The device, and the finger on it.
     using Source = std::pair<SDL_TouchID, SDL_FingerID>;
     enum class Phase { Down, Move, Up };
 
+    [[nodiscard]] bool isIgnored(const SDL_MouseButtonEvent& button);
     void handleFinger(Phase phase, const SDL_TouchFingerEvent& event, const Layout& layout);
     void handleMouse(Phase phase, Uint32 mouse, SDL_Point at, const Layout& layout);
     void send(Phase phase, Source source, engine::Vec2 point);
@@ -37,6 +41,7 @@ private:
     engine::InputDispatcher& input_;
     std::map<Source, int> touchIds_;
     int nextTouchId_ = 0;
+    bool ignoringRepeats_ = false;
 };
 
 }  // namespace host

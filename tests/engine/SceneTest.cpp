@@ -104,6 +104,38 @@ TEST_F(SceneGraph, AMenuActsOnlyWhenATouchBeginsAndEndsOnALiveItem) {
     EXPECT_EQ(events.size(), 5);
 }
 
+// Each finger acts only on the item it went down on, wherever it wandered in between.
+TEST_F(SceneGraph, AMenuItemActsOnlyForATouchThatBeganAndEndsOnIt) {
+    std::vector<std::string> pressed;
+    const auto item = [&pressed](const std::string& name, float x) {
+        MenuItem* made = MenuItem::create("Setting.png", [&pressed, name](Ref*) { pressed.push_back(name); });
+        made->setPosition({x, 0});
+        return made;
+    };
+    scene->addChild(Menu::create({item("left", -200), item("right", 200)}));
+    const Vec2 left{184, 512};
+    const Vec2 right{584, 512};
+
+    game.drag(left, right, 2);
+    EXPECT_THAT(pressed, ElementsAre()) << "slid from one item onto the other";
+    game.down(1, left);
+    game.move(1, right);
+    game.move(1, left);
+    game.up(1);
+    EXPECT_THAT(pressed, ElementsAre("left")) << "slid back";
+    game.down(1, left);
+    game.down(2, right);
+    game.up(2);
+    game.up(1);
+    game.down(1, right);
+    game.down(2, left);
+    game.move(1, left);
+    game.move(2, right);
+    game.up(1);
+    game.up(2);
+    EXPECT_THAT(pressed, ElementsAre("left", "right", "left")) << "two fingers, each lifted on its own item";
+}
+
 TEST_F(SceneGraph, AReplacedSceneTakesItsTimeAndItsTexturesWithIt) {
     const std::weak_ptr<const Texture> texture = director().textures().get("Play.png");
     scene->addChild(Sprite::create("Play.png"));

@@ -22,17 +22,6 @@ namespace {
 constexpr const char* kCouple = "Reception.json";
 constexpr const char* kCaught = "sounds_heroboyashamed.mp3";
 
-void waitUntil(Player& game, const std::function<bool()>& happened) {
-    for (int frame = 0; frame < 60 * 60 && !happened(); ++frame) game.step();
-    ASSERT_TRUE(happened());
-}
-
-void getCaught(Player& game) {
-    waitUntil(game, [] { return !isAnyoneStaring(); });
-    waitUntil(game, isAnyoneStaring);
-    game.tap(kCouple, 1.7);
-}
-
 void lose(Player& game) {
     for (std::size_t lives = 3; lives > 0; --lives) {
         EXPECT_EQ(game.inView("Reception_Life.png").size(), lives);

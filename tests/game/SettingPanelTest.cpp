@@ -79,6 +79,20 @@ TEST_P(SettingPanel, ACompletionDuringTheFanInEndsOpen) {
     EXPECT_EQ(game.sceneName(), "Level_Screen");
 }
 
+TEST_P(SettingPanel, APressSlidOntoAnotherButtonPressesNeither) {
+    game.tap("Setting.png", 1.1);
+    const Vec2 sound = game.centreOf("Sound.png");
+    game.drag(sound, game.centreOf("Level.png"), 4);
+    game.wait(0.5);
+    EXPECT_NE(game.sceneName(), "Level_Screen");
+    EXPECT_THAT(game.heard(), ElementsAre("tap.mp3")) << "only the gear's";
+    game.down(0, sound);
+    game.move(0, game.centreOf("Level.png"));
+    game.move(0, sound);
+    game.up(0);
+    EXPECT_EQ(audio().effectsVolume(), 0) << "slid back onto Sound";
+}
+
 TEST_P(SettingPanel, MutingCarriesThroughTheMenusIntoTheNextLevel) {
     game.tap("Setting.png", 1.1);
     game.tap("Sound.png", 0.5);

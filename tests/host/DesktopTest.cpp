@@ -58,6 +58,13 @@ protected:
         return game->errors().find(text) != std::string::npos;
     }
 
+    [[nodiscard]] std::size_t timesLogged(const std::string& text) const {
+        const std::string log = game->errors();
+        std::size_t count = 0;
+        for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
+        return count;
+    }
+
     void passTheTitle() {
         ASSERT_TRUE(eventually([this] {
             click(kPlay, 0.3);
@@ -185,6 +192,28 @@ TEST_F(Desktop, AnOpenDialogDrawsOnlyWhatChanges) {
     EXPECT_LE(behindTheDialog, 5) << onTheTitle << " on the title";
     xdotool("key Return");
     EXPECT_EQ(game->finish(), 0);
+}
+
+// The title logs every touch that reaches it.
+TEST_F(Desktop, TheClicksThatAnswerADialogNeverReachTheGame) {
+    launch("--verbose");
+    const auto touchesOnTheButton = [this] {
+        return timesLogged(fmt::format("Vec2({:.2f},{:.2f})", kPlayOnButton.x, kPlayOnButton.y));
+    };
+    const auto openTheDialog = [this](std::size_t times) {
+        xdotool("key Escape");
+        ASSERT_TRUE(eventually([&] { return timesLogged("Called the host's showExitDialog") == times; }));
+    };
+    xdotool("sleep 3");
+    ASSERT_NO_FATAL_FAILURE(openTheDialog(1));
+    xdotool(pointAt(kPlayOnButton) + "sleep 0.5 click --repeat 2 --delay 80 1 sleep 0.5");
+    EXPECT_EQ(touchesOnTheButton(), 0) << "the second click of a double click";
+
+    ASSERT_NO_FATAL_FAILURE(openTheDialog(2));
+    xdotool("sleep 0.5 mousedown 1 sleep 0.2 key Escape sleep 0.2 mouseup 1 sleep 0.5");
+    EXPECT_EQ(touchesOnTheButton(), 0) << "a press that the back key cut short";
+    click(kPlayOnButton, 0.5);
+    EXPECT_EQ(touchesOnTheButton(), 1) << "a click of its own";
 }
 
 TEST_F(Desktop, AnUnwritableFolderIsMentionedOnceAndNothingElseIsSaid) {

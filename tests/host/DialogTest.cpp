@@ -141,4 +141,20 @@ TEST_P(DialogOnScreen, AShortQuestionKeepsThePanelAndThePlacesItAlwaysHad) {
     EXPECT_EQ(inPanel(nodeShowing("dialog_leave")).centre(), (Vec2{239, 357}));
 }
 
+TEST_P(DialogOnScreen, APressSlidFromOneButtonOntoTheOtherAnswersNothing) {
+    int accepted = 0;
+    show({.title = "Leaving so soon?",
+          .message = "Do you want to leave the wedding?",
+          .acceptPicture = "dialog_leave.png",
+          .onAccept = [&accepted] { ++accepted; }});
+    const Vec2 accept = inWindow(nodeShowing("dialog_leave")).centre();
+    const Vec2 stay = inWindow(nodeShowing("dialog_stay")).centre();
+    game.drag(stay, accept, 4);
+    game.drag(accept, stay, 4);
+    EXPECT_EQ(accepted, 0);
+    EXPECT_FALSE(dialog->isAnswered());
+    game.tap(accept);
+    EXPECT_EQ(accepted, 1);
+}
+
 }  // namespace

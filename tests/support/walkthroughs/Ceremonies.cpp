@@ -50,6 +50,17 @@ void tryABite(Player& player) {
     player.tap("Reception.json", kBiteTime);
 }
 
+void waitUntil(Player& player, const std::function<bool()>& happened) {
+    for (int frame = 0; frame < 60 * 60 && !happened(); ++frame) player.step();
+    ASSERT_TRUE(happened());
+}
+
+void getCaught(Player& player) {
+    waitUntil(player, [] { return !isAnyoneStaring(); });
+    waitUntil(player, isAnyoneStaring);
+    player.tap("Reception.json", 1.7);
+}
+
 void finishReception(Player& player) {
     for (int bite = 0; bite < kMostBites && !player.sees("rec_frame.png"); ++bite) {
         if (player.sees("Reset.png")) player.tap("Reset.png", 0.6);

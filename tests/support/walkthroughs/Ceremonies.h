@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/skeleton/SkeletonNode.h"
 #include "tests/support/GameTest.h"
 
@@ -17,3 +19,7 @@ void garlandTheGroom(Player& player);
 [[nodiscard]] bool isAnyoneStaring();
 /// Taps the couple as soon as nobody stares, and waits until the bite is over, eaten or caught.
 void tryABite(Player& player);
+/// Steps until it has happened, for at most a minute.
+void waitUntil(Player& player, const std::function<bool()>& happened);
+/// Taps the couple as soon as someone stares, and waits until the bite is over.
+void getCaught(Player& player);

@@ -156,7 +156,7 @@ void ReceptionSet::addPhoto() {
 
 void ReceptionSet::fitTallScreen() {
     squeezeOnTallScreen(background);
-    failOverlay->setScaleY(kTallBackgroundStretch);
+    coverWindow(failOverlay);
     couple->shift(kTallStageDrop);
     for (Sprite* relative : relatives()) relative->shift(kTallStageDrop);
 }

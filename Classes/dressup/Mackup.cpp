@@ -136,7 +136,7 @@ void Mackup::onTouchEnded(Touch* touch, Event*) {
     const auto start = panelTouchPoints.extract(touch->id);
     endPoint = touchPoint;
     logPoint(bride->worn(Lipstick)->position());
-    if (isHitWhileIdle(panelToggle, endPoint)) return togglePanel();
+    if (isHitWhileIdle(panelToggle, currentPress())) return togglePanel();
     // Another finger's lift leaves the tool with the finger that holds it, and taps as it would alone.
     if (toolInHand && (holds(*touch) || !isHolding())) return releaseTool();
     if (arePageArrowsIdle() && tapPageArrow()) return;

@@ -150,25 +150,16 @@ TEST_P(MackupTest, TheBottomPanelHidesWhileTheSidePanelStillWorks) {
     EXPECT_EQ(game.completions(), 1);
 }
 
-TEST_P(MackupTest, AToolLiftedOnTheToggleGoesWithTheNextTouch) {
+// The toggle answers only a touch that went down on it.
+TEST_P(MackupTest, AToolLiftedOnTheToggleGoesHomeAndLeavesThePanelWhereItIs) {
     chooseFirstColour(kBlusher);
+    const Vec2 home = game.centreOf(kBlusher.tool);
     pickUp(kBlusher);
     game.move(0, game.centreOf("Mackup_PanleDown.png"));
     game.up(0);
     game.wait(0.5);
-    EXPECT_TRUE(game.sees("Mackup_PanleUp.png"));
-
-    const Color bare = colourAt(kBlusher.left);
-    game.down(1, {600, 800});
-    game.move(1, game.inWindow(kBlusher.left - Vec2{10, kBlusher.tipHeight}));
-    game.move(1, game.inWindow(kBlusher.left - Vec2{0, kBlusher.tipHeight}));
-    EXPECT_GT(difference(colourAt(kBlusher.left), bare), kVisibleChange);
-    game.up(1);
-
-    const Color otherCheek = colourAt(kBlusher.right);
-    game.drag(game.inWindow(kBlusher.right - Vec2{10, kBlusher.tipHeight}),
-              game.inWindow(kBlusher.right - Vec2{0, kBlusher.tipHeight}), 2);
-    EXPECT_EQ(colourAt(kBlusher.right), otherCheek) << "that touch's lift did not put it down";
+    EXPECT_TRUE(game.sees("Mackup_PanleDown.png"));
+    EXPECT_LT(game.centreOf(kBlusher.tool).distanceTo(home), 1);
 }
 
 TEST_P(MackupTest, AHeldBrushPaintsItsOwnColourWhateverAnotherFingerChooses) {

@@ -8,6 +8,7 @@
 #include "Classes/shell/Level_Screen.h"
 #include "Classes/shell/Main_Screen.h"
 #include "tests/support/DrawnShapes.h"
+#include "tests/support/walkthroughs/Ceremonies.h"
 
 using namespace engine;
 
@@ -51,9 +52,23 @@ const std::vector<SceneRow> kShellRows = {
 };
 
 const std::vector<SceneRow> kLevelRows = {
-    levelRow(1),  levelRow(2),  levelRow(3),  levelRow(5),
-    levelRow(6),  levelRow(7),  levelRow(8),  levelRow(10),
-    levelRow(11), levelRow(12), levelRow(13), {"leg mehndi", [](Player&) { goTo<Lag_mahndi>(); }},
+    levelRow(1),
+    levelRow(2),
+    levelRow(3),
+    levelRow(5),
+    levelRow(6),
+    levelRow(7),
+    levelRow(8),
+    levelRow(10),
+    levelRow(11),
+    levelRow(12),
+    levelRow(13),
+    {"leg mehndi", [](Player&) { goTo<Lag_mahndi>(); }},
+    {"reception lost",
+     [](Player& game) {
+         game.openLevel(13);
+         for (int life = 0; life < 3; ++life) getCaught(game);
+     }},
 };
 
 const std::vector<SceneRow> kSpaRows = {levelRow(4)};

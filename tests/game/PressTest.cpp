@@ -84,6 +84,15 @@ const Button kButtons[] = {
      },
      [](const Player& game) { return pageArrow(game, kSideNext).box.centre(); },
      [](const Player& game) { return thumbnailsInView(game).at(0).box.centre(); }},
+    {"MakeupToggle",
+     [](Player& game) {
+         game.openLevel(8);
+         game.wait(0.5);
+     },
+     std::bind_front(centreOf, "Mackup_PanleDown.png"),
+     [](const Player&) {
+         return Vec2{384, 600};
+     }},
     {"ReceptionFail",
      [](Player& game) {
          game.openLevel(13);

@@ -18,7 +18,7 @@ void InputDispatcher::setScene(Node* scene) {
 
 void InputDispatcher::touchBegan(int id, Vec2 point) {
     touchCancelled(id);  // The host may have lost the end of this finger's last touch.
-    if (inside(point) != point) return;
+    if (clampedToArea(point) != point) return;
     for (const RefPtr<Node>& node : listeningNodes()) {
         const TouchListener* listener = node->touchListener();
         Touch touch{id, point, point, point};
@@ -32,14 +32,14 @@ void InputDispatcher::touchBegan(int id, Vec2 point) {
 void InputDispatcher::touchMoved(int id, Vec2 point) {
     const auto claim = claims_.find(id);
     if (claim == claims_.end()) return;
-    moveTouch(claim->second.touch, inside(point));
+    moveTouch(claim->second.touch, clampedToArea(point));
     deliver(claim->second, &TouchListener::moved);
 }
 
 void InputDispatcher::touchEnded(int id, Vec2 point) {
     auto claim = claims_.extract(id);
     if (!claim) return;
-    moveTouch(claim.mapped().touch, inside(point));
+    moveTouch(claim.mapped().touch, clampedToArea(point));
     deliver(claim.mapped(), &TouchListener::ended);
 }
 
@@ -54,7 +54,7 @@ void InputDispatcher::keyReleased(KeyCode key) {
     }
 }
 
-Vec2 InputDispatcher::inside(Vec2 point) const {
+Vec2 InputDispatcher::clampedToArea(Vec2 point) const {
     if (!area_) return point;
     return {std::clamp(point.x, area_->x, area_->right()), std::clamp(point.y, area_->y, area_->top())};
 }

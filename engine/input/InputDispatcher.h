@@ -32,7 +32,8 @@ private:
     [[nodiscard]] std::vector<RefPtr<Node>> listeningNodes() const;
     void deliver(Claim claim, TouchListener::Callback TouchListener::*callback) const;
 
-    [[nodiscard]] Vec2 inside(Vec2 point) const;
+    /// The nearest point of the area, which is `point` itself when it lies inside.
+    [[nodiscard]] Vec2 clampedToArea(Vec2 point) const;
 
     RefPtr<Node> scene_;
     std::map<int, Claim> claims_;

@@ -141,4 +141,15 @@ struct Transform {
     }
 };
 
+/// A rectangle of a GL surface in pixels, from its bottom left.
+struct Viewport {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+/// The largest rectangle of the proportions of `shape` in the middle of `surface`.
+[[nodiscard]] Viewport fitInside(Size shape, const Viewport& surface);
+
 }  // namespace engine

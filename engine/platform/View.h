@@ -14,17 +14,6 @@ struct ContextAttributes {
     int stencil = 0;
 };
 
-/// A rectangle of a GL surface in pixels, from its bottom left.
-struct Viewport {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
-
-/// The largest rectangle of the proportions of `shape` in the middle of `surface`.
-[[nodiscard]] Viewport fitInside(Size shape, const Viewport& surface);
-
 /// A surface with a current OpenGL ES 2 context.
 /// Constructors throw `std::runtime_error` with a line for the player.
 class View {

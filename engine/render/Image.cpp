@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "engine/platform/Files.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Owned.h"
 
 namespace engine {
@@ -108,12 +107,6 @@ std::string Image::writePng(const std::filesystem::path& path) const {
     } catch (const std::runtime_error& error) {
         return error.what();
     }
-}
-
-bool Image::savePng(const std::filesystem::path& path) const {
-    const std::string failure = writePng(path);
-    if (!failure.empty()) logWarning("cannot save {}: {}", path.string(), failure);
-    return failure.empty();
 }
 
 void Image::flipVertically() {

@@ -25,8 +25,6 @@ public:
     [[nodiscard]] std::string encodePng() const;
     /// Empty when the file is written, else why it is not.
     [[nodiscard]] std::string writePng(const std::filesystem::path& path) const;
-    /// Logs a failure and returns false.
-    [[nodiscard]] bool savePng(const std::filesystem::path& path) const;
 
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }

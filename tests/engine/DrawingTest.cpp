@@ -47,7 +47,7 @@ TEST_F(Drawing, OpacityBlendsAndLeavesTheFrameOpaque) {
 TEST_F(Drawing, TransparentMarginsMoveNothing) {
     Image picture(100, 60);
     picture.row(10)[80] = kGreen;
-    ASSERT_TRUE(picture.savePng(pathOf("dot.png")));
+    ASSERT_EQ(picture.writePng(pathOf("dot.png")), "");
     scene->addChild(Sprite::create("dot.png"))->setPosition({50, 30});
     EXPECT_EQ(game.colorAt({80.5f, 49.5f}), kGreen);
     EXPECT_EQ(game.colorAt({81.5f, 49.5f}), kBlack);
@@ -56,7 +56,7 @@ TEST_F(Drawing, TransparentMarginsMoveNothing) {
 TEST_F(Drawing, AnArchDrawnInPartsHasNoSeam) {
     Image arch(400, 400, {128, 0, 0, 128});
     for (int y = 50; y < 400; ++y) std::ranges::fill(arch.row(y).subspan(50, 300), kTransparent);
-    ASSERT_TRUE(arch.savePng(pathOf("arch.png")));
+    ASSERT_EQ(arch.writePng(pathOf("arch.png")), "");
     ASSERT_EQ(director().textures().get("arch.png")->parts().size(), 3);
     Sprite* sprite = scene->addChild(Sprite::create("arch.png"));
     sprite->setPosition({300.5f, 300});
@@ -167,7 +167,7 @@ protected:
     static Sprite* pair(const std::string& name, Vec2 position) {
         Image large(16, 16, kBlue);
         for (int y = 0; y < 16; ++y) std::ranges::fill(large.row(y).first(8), kGreen);
-        EXPECT_TRUE(large.savePng(pathOf(kLargePictureFolder) / name));
+        EXPECT_EQ(large.writePng(pathOf(kLargePictureFolder) / name), "");
         return square(kRed, 8, position, name);
     }
 };
@@ -274,7 +274,7 @@ TEST_F(DenseDrawing, APictureOfOnesOwnWithoutALargeOneIsEnlargedAndADamagedLarge
 
 TEST_F(DenseDrawing, APackagedPictureWithoutALargeOneIsAnError) {
     const playtest::TemporaryDirectory packaged;
-    ASSERT_TRUE(Image(8, 8, kRed).savePng(packaged.path() / "alone.png"));
+    ASSERT_EQ(Image(8, 8, kRed).writePng(packaged.path() / "alone.png"), "");
     const Files files(packaged.path(), director().files().writableDirectory());
     TextureCache textures(files);
     textures.setScale(kLargePictureScale);

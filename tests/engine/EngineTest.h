@@ -25,7 +25,7 @@ protected:
     static engine::Sprite* square(engine::Color color, int side, engine::Vec2 position,
                                   std::string name = "") {
         if (name.empty()) name = fmt::format("{}-{}-{}-{}-{}.png", color.r, color.g, color.b, color.a, side);
-        EXPECT_TRUE(engine::Image(side, side, color).savePng(pathOf(name)));
+        EXPECT_EQ(engine::Image(side, side, color).writePng(pathOf(name)), "");
         engine::Sprite* sprite = engine::Sprite::create(name);
         sprite->setPosition(position);
         return sprite;

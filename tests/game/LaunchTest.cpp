@@ -38,7 +38,7 @@ TEST(Launch, TheWritableDirectoryComesFirstAndTheSplashIsFullSizeWhateverWasStor
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         const playtest::TemporaryDirectory data;
         std::ofstream(data.path() / "settings.json") << R"({"AdScaleRatio": 0.5, "LevelComplet": 7})";
-        ASSERT_TRUE(Image(768, 1024, Color::hex(0x123456)).savePng(data.path() / "Potrait.png"));
+        ASSERT_EQ(Image(768, 1024, Color::hex(0x123456)).writePng(data.path() / "Potrait.png"), "");
         Player game({.width = width, .height = height, .dataDirectory = data.path()});
         for (const Vec2 point : {Vec2{1, 1}, {767, 1023}})
             EXPECT_EQ(game.colorAt(point), Color::hex(0x123456));

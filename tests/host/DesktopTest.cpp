@@ -12,7 +12,6 @@
 
 using namespace std::chrono_literals;
 using engine::Vec2;
-using testing::HasSubstr;
 
 namespace {
 
@@ -139,8 +138,8 @@ TEST_F(Desktop, AResizedWindowKeepsItsShapeAndAHiddenOneRests) {
     launch("--verbose --size 576x1024");
     xdotool(fmt::format("windowsize --sync {} 1000 512 sleep 1", window));
     windowPixels = engine::Transform::of({356, 512}, 0, {0.375f, -0.5f});
-    click({400, 200}, 0.5);
-    EXPECT_THAT(game->errors(), HasSubstr("Vec2(400.00,200.00)"));
+    click({400, 200}, 0);
+    EXPECT_TRUE(eventually([this] { return logged("Vec2(400.00,200.00)"); })) << game->errors();
 
     xdotool("windowunmap --sync " + window + " sleep 1");
     EXPECT_LE(ticksInASecond(), 1);
@@ -151,18 +150,15 @@ TEST_F(Desktop, AResizedWindowKeepsItsShapeAndAHiddenOneRests) {
 TEST_F(Desktop, APhoneShapedWindowShowsItsLayoutBetweenBarsThatTakeNoTouch) {
     launch("--verbose --size 288x624");
     windowPixels = engine::Transform::of({0, 568}, 0, {0.375f, -0.5f});
-    click({400, 200}, 0.5);
-    EXPECT_THAT(game->errors(), HasSubstr("Vec2(400.00,200.00)"));
-    const auto touchesLogged = [this] {
-        const std::string log = game->errors();
-        std::size_t count = 0;
-        for (std::size_t at = log.find("Vec2("); at != std::string::npos; at = log.find("Vec2(", at + 1))
-            ++count;
-        return count;
-    };
-    const std::size_t touches = touchesLogged();
-    xdotool(fmt::format("mousemove --window {} 150 20 click 1 sleep 0.5", window));
-    EXPECT_EQ(touchesLogged(), touches) << "a click on the bar above the picture";
+    const std::string touchThere = "Vec2(400.00,200.00)";
+    click({400, 200}, 0);
+    ASSERT_TRUE(eventually([&] { return logged(touchThere); })) << game->errors();
+    // Events come in order, so once the click after it is logged, the one on the bar has been seen to.
+    xdotool(fmt::format("mousemove --window {} 150 20 click 1", window));
+    const std::size_t touches = timesLogged(touchThere);
+    click({400, 200}, 0);
+    ASSERT_TRUE(eventually([&] { return timesLogged(touchThere) > touches; })) << game->errors();
+    EXPECT_EQ(timesLogged("Vec2("), timesLogged(touchThere)) << "a click on the bar above the picture";
 }
 
 TEST_F(Desktop, APictureThatCannotBeSavedIsSaidToBeSo) {

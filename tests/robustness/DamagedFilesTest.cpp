@@ -42,14 +42,23 @@ std::vector<std::string> damagedCopiesOf(const std::string& bytes) {
     return {"", bytes.substr(0, bytes.size() / 50), bytes.substr(0, bytes.size() / 2), garbled};
 }
 
-void useIt(Player& game, int level) {
+/// Returns what it showed after each touch.
+std::vector<Image> useIt(Player& game, int level) {
     game.wait(2);
     if (level > 0) game.openLevel(level);
+    std::vector<Image> frames;
     for (const Vec2 point : {Vec2{150, 481}, {384, 512}, {616, 773}, {384, 512}}) {
         game.tap(point);
         game.wait(2);
+        frames.push_back(game.screenshot());
     }
-    std::ignore = game.screenshot();
+    return frames;
+}
+
+bool areAlike(const std::vector<Image>& frames, const std::vector<Image>& others) {
+    return std::ranges::equal(frames, others, [](const Image& frame, const Image& other) {
+        return std::ranges::equal(frame.pixels(), other.pixels());
+    });
 }
 
 class DamagedFile : public testing::TestWithParam<Victim> {};
@@ -63,7 +72,7 @@ TEST_P(DamagedFile, IsNamedInAnErrorAndDoesNoHarm) {
         const playtest::TemporaryDirectory data;
         std::ofstream(data.path() / file) << bytes;
         Player game({.dataDirectory = data.path(), .echoErrors = false});
-        useIt(game, GetParam().level);
+        std::ignore = useIt(game, GetParam().level);
         EXPECT_THAT(game.takeLog(), Contains(HasSubstr(file)));
     }
 }
@@ -104,15 +113,22 @@ class OversizedFile : public testing::TestWithParam<Oversized> {};
 
 TEST_P(OversizedFile, IsNamedOnceAndThePackagedOneOrTheDefaultsStandIn) {
     const auto& [file, level, limit] = GetParam();
+    // One game at a time: each makes the director.
+    const std::vector<Image> packaged = [&] {
+        Player untouched;
+        return useIt(untouched, level);
+    }();
     for (const std::uintmax_t size : {limit.bytes + 1, kTebibyte}) {
         SCOPED_TRACE(fmt::format("{} bytes", size));
         const playtest::TemporaryDirectory data;
         makeSparse(data.path() / file, size);
         Player game({.dataDirectory = data.path(), .echoErrors = false});
-        useIt(game, level);
+        const std::vector<Image> shown = useIt(game, level);
         EXPECT_THAT(game.takeLog(), Contains(AllOf(HasSubstr(file), HasSubstr(limit.reason()))).Times(1));
         EXPECT_THAT(game.errors(), Each(HasSubstr("larger than")));
         EXPECT_EQ(std::filesystem::file_size(data.path() / file), size) << "it was written over";
+        // A stand-in, or nothing, would show instead.
+        EXPECT_TRUE(areAlike(shown, packaged)) << "not as with no file in the way";
     }
 }
 
@@ -127,7 +143,7 @@ TEST(OversizedLargePicture, IsNamedOnceAndThePlainOneBesideItStandsIn) {
     options.dataDirectory = data.path();
     options.echoErrors = false;
     Player game(options);
-    useIt(game, 8);
+    std::ignore = useIt(game, 8);
     EXPECT_THAT(game.errors(), ElementsAre(AllOf(HasSubstr(file), HasSubstr("larger than"))));
 }
 

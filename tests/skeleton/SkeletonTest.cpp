@@ -134,6 +134,21 @@ TEST_F(SkeletonTest, AnInterruptionTurnsEachBoneTheShortWayRoundAsItIsSeen) {
     EXPECT_NEAR(turnWhileGliding(doll, "wave", "hand"), 120, 0.5);
 }
 
+// Under a mirrored arm the hand's turns go the other way round on the screen: turned as far as the arm, the
+// hand stays still as it is seen, and turned back as far, it is only a third of a turn from where it is
+// going.
+TEST_F(SkeletonTest, AnInterruptionTurnsEachBoneTheShortWayRoundUnderAMirroredOne) {
+    const std::string mirrored =
+        replaced(kDoll, R"("pivot": [0, 100]})", R"("pivot": [0, 100], "scaleX": -1})");
+    const std::pair<std::string_view, float> handTurnedTo[] = {{"120", 0}, {"-120", 120}};
+    for (const auto& [turn, shortWay] : handTurnedTo) {
+        Skeleton waving =
+            dollOf(replaced(mirrored, R"("hand", "channel": "turn", "keys": [[0, 120]])",
+                            fmt::format(R"("hand", "channel": "turn", "keys": [[0, {}]])", turn)));
+        EXPECT_NEAR(turnWhileGliding(waving, "wave", "hand"), shortWay, 0.5) << turn;
+    }
+}
+
 TEST_F(SkeletonTest, SlotChoicesOutlastAnimations) {
     doll.setAnimation(0, "flash", true);
     doll.advance(0.75);

@@ -117,11 +117,12 @@ void MehndiScene::setGreenPictures(int design) {
 bool MehndiScene::onTouchBegan(Touch* touch, Event*) {
     if (switchThumb->contains(touchPoint)) pressSwitch();
     if (step == Step::BookClosed && bookThumb->contains(touchPoint)) openBook();
+    // Another tool would strand the one that is held.
+    if (!isHolding()) {
+        pickUp(toolUnderFinger());
+        if (activeTool != Tool::None) takeHold(*touch);
+    }
     designPanel->pressArrowAt(touchPoint);
-    // Another tool would strand the one that is held, and another design would wipe what it is counting.
-    if (isHolding()) return true;
-    pickUp(toolUnderFinger());
-    if (activeTool != Tool::None) takeHold(*touch);
     if (const int design = designPanel->pressDesignAt(touchPoint)) chooseDesign(design);
     return true;
 }
@@ -188,6 +189,8 @@ void MehndiScene::wipeSkin() {
 void MehndiScene::SetObject() {
     setTouchOn();
     sparkle(this, coneThumb->position());
+    // A cone that another finger's choice found in hand is taken up for the new design now.
+    if (activeTool == Tool::Cone) beginConing();
 }
 
 void MehndiScene::level_complite() {

@@ -63,6 +63,7 @@ private:
     [[nodiscard]] Tool toolUnderFinger() const;
     /// True only at a tool's first pickup, which restarts the count. The tag of `record` remembers it.
     bool beginWorkOnce(engine::Node* record);
+    [[nodiscard]] static bool hasBegunWork(const engine::Node* record) { return record->tag() == kPickedUp; }
     void pickUp(Tool tool);
     void use(const Stroke& stroke);
     void putDown();
@@ -71,6 +72,8 @@ private:
     void dimIfFinished(engine::Sprite* thumb) const;
 
     void pickUpCone();
+    /// Covers the chosen design for the cone and restarts its count, once for each design.
+    void beginConing();
     void moveCone(const Stroke& stroke);
     void completeCone();
     void putDownCone();

@@ -86,7 +86,7 @@ void MehndiScene::putDown() {
 }
 
 bool MehndiScene::beginWorkOnce(Node* record) {
-    if (record->tag() == kPickedUp) return false;
+    if (hasBegunWork(record)) return false;
     record->setTag(kPickedUp);
     checkpointCount = 0;
     return true;
@@ -130,12 +130,18 @@ void MehndiScene::pickUpCone() {
     playTap();
     coneThumb->setVisible(false);
     cone->setPosition(touchPoint);
+    beginConing();
+}
+
+void MehndiScene::beginConing() {
     if (beginWorkOnce(background)) Photo_Init();
 }
 
 void MehndiScene::moveCone(const Stroke& stroke) {
-    stampAlong(paintTexture, eraser, stroke, kConeTip);
     cone->setPosition(touchPoint);
+    // Held while another finger chose a design, it works on it only once the stars have reached the cone.
+    if (!hasBegunWork(background)) return toolSound.stop();
+    stampAlong(paintTexture, eraser, stroke, kConeTip);
     if (checkpoints.markFirstUnder(eraser, kConed)) logInfo("Falg {}", ++checkpointCount);
     toolSound.playWhile(eraser->overlaps(*greenDesign), "soap_mask.mp3");
     if (hasEnoughCheckpoints()) completeCone();

@@ -302,6 +302,8 @@ const OtherTap kOtherTaps[] = {
      [](Player& game) { return game.sees("dressup_latkan_Thumb4.png"); }},
     {"DressupTabArrow", &carrying("Dressup"), [](Player& game) { return tabArrow(game, kSidePrev).box.centre(); },
      [](Player& game) { return game.sees("dress_Panel_thumb_Hair.png"); }},
+    {"MehndiDesign", &carrying("Mehndi"), [](Player& game) { return at(game, "thumb_hand_3.png"); },
+     [](Player& game) { return !game.all("Green_hand_3.png").empty(); }},
     {"PenNext", &kPen, [](Player& game) { return at(game, "Next.png"); },
      [](Player& game) { return game.sees("invitation_pen_thumb7.png"); }, nullptr,
      [](Player& game, Vec2) { return isPenPutAway(game); }},

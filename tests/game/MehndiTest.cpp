@@ -18,6 +18,9 @@ constexpr const char* kShower = "Shower_Thumb.png";
 constexpr const char* kTowel = "Spa_Towel_Thumb.png";
 constexpr Vec2 kLeftPalm{275, 620};
 constexpr Vec2 kRightPalm{493, 620};
+// Where a finger takes the cone's tip over each side of the hand; neither side alone completes the cone.
+constexpr Rect kLeftOfHand{80, 300, 340, 700};
+constexpr Rect kRightOfHand{440, 300, 240, 700};
 
 class Mehndi : public BothScreensTest {
 protected:
@@ -33,6 +36,13 @@ protected:
     void hold(const char* thumb, Vec2 point) {
         game.down(0, game.centreOf(thumb));
         game.move(0, game.inWindow(point));
+    }
+
+    /// Moves finger 0 to and fro over that part of the layer.
+    void scribbleOver(const Rect& area) {
+        const Vec2 corner = game.inWindow({area.x, area.y});
+        const Vec2 size = game.inWindow({area.right(), area.top()}) - corner;
+        game.scribble(0, {corner.x, corner.y, size.x, size.y}, 20);
     }
 
     /// How many pixels within 10 of a point of the layer are not as they were.
@@ -156,11 +166,10 @@ TEST_P(Mehndi, DesignsSurviveTheSwitchUntilTheBookIsOpened) {
     EXPECT_EQ(Hand_Select_Mehandi_Red, 2);
 }
 
-TEST_P(Mehndi, ASecondFingerChoosesNoDesignAndTakesNoTool) {
+TEST_P(Mehndi, ASecondFingerTakesNoTool) {
     workThrough({kCone});
     hold(kCone, kLeftPalm);
     std::ignore = game.heard();
-    game.tap("thumb_hand_3.png");
     game.drag(game.centreOf(kFan), game.inWindow(kRightPalm), 3);
     EXPECT_THAT(game.heard(), IsEmpty());
     EXPECT_LT(game.centreOf("cone.png").distanceTo(game.inWindow(kLeftPalm)), 0.1);
@@ -168,6 +177,24 @@ TEST_P(Mehndi, ASecondFingerChoosesNoDesignAndTakesNoTool) {
     EXPECT_FALSE(game.sees("cone.png"));
     EXPECT_THAT(audio().loopingEffects(), IsEmpty());
     EXPECT_TRUE(useMehndiTool(game, kFan));
+}
+
+// The cone held across another finger's choice starts the new design as if just taken from the shelf.
+TEST_P(Mehndi, AConeHeldWhileAnotherFingerChoosesCountsOnlyTheNewDesign) {
+    chooseMehndi(game);
+    hold(kCone, kLeftPalm);
+    scribbleOver(kLeftOfHand);
+    game.tap("thumb_hand_3.png");
+    // Begun while the stars still fly to the cone.
+    scribbleOver(kRightOfHand);
+    scribbleOver(kRightOfHand);
+    EXPECT_EQ(game.find(kFan).opacity, kDisabled) << "what the cone traced of the old design counted";
+    EXPECT_TRUE(game.sees("Green_hand_3.png")) << "the cone traces nothing";
+
+    scribbleOver(kLeftOfHand);
+    scribbleOver(kLeftOfHand);
+    EXPECT_EQ(game.find(kFan).opacity, kActive) << "the new design cannot be finished";
+    EXPECT_THAT(game.takeLog(), Contains("select_Mehndi_green  ->3"));
 }
 
 TEST_P(Mehndi, TheSwitchComesHalfASecondAfterTheFirstTapAndSilencesAHeldTool) {

@@ -52,40 +52,35 @@ TEST(Names, ANameOrDateThatBreaksOrHidesALineOrShowsNothingIsRefusedInOneLine) {
         expectRefusalInOneLine(fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY vivah {}", options), complaint);
 }
 
-// The names are on the reception's plates, and the date on the invitation. The file as it was is kept.
-TEST(Names, AStoredNameOrDateThatBreaksOrHidesALineOrShowsNothingReadsAsTheDefault) {
-    Process process(
-        R"(printf '{"GroomName": "Raj\\nKumar", "BrideName": "\342\200\256Sita", "Date": "  "}' >settings.json; )"
-        R"(printf 'level 13\nnodes\nlevel 3\nwait 1.5\nnodes\n' | playtest --data-dir . - && )"
-        R"(cat settings.json.unreadable)");
+/// Plays the reception and the invitation with the settings file that printf makes of `format`. Each of
+/// `complaints` is logged, and one line more says where the file as it was is kept; that file holds `kept`.
+void expectTheDefaultsAndTheFileKept(const std::string& format, const std::vector<std::string>& complaints,
+                                     const std::string& kept) {
+    Process process("printf '" + format + "' >settings.json; " +
+                    R"(printf 'level 13\nnodes\nlevel 3\nwait 1.5\nnodes\n' | playtest --data-dir . - && )"
+                    R"(cat settings.json.unreadable)");
     EXPECT_EQ(process.finish(), 0) << process.errors();
     EXPECT_THAT(process.output(), HasSubstr(R"("name":"Arjun")"));
     EXPECT_THAT(process.output(), HasSubstr(R"("name":"Meera")"));
     EXPECT_THAT(process.output(), HasSubstr(R"("name":"Save the date 14 Feb")"));
-    EXPECT_THAT(process.errors(), HasSubstr("GroomName holds U+000A"));
-    EXPECT_THAT(process.errors(), HasSubstr("BrideName holds U+202E"));
-    EXPECT_THAT(process.errors(), HasSubstr("Date shows nothing but spaces"));
-    EXPECT_THAT(process.output(), HasSubstr(R"("GroomName": "Raj\nKumar")"));
+    for (const std::string& complaint : complaints) EXPECT_THAT(process.errors(), HasSubstr(complaint));
     EXPECT_THAT(process.errors(), HasSubstr("kept as settings.json.unreadable"));
-    EXPECT_EQ(std::ranges::count(process.errors(), '\n'), 4) << process.errors();
+    EXPECT_THAT(process.output(), HasSubstr(kept));
+    EXPECT_EQ(std::ranges::count(process.errors(), '\n'), std::ssize(complaints) + 1) << process.errors();
+}
+
+// The names are on the reception's plates, and the date on the invitation. The file as it was is kept.
+TEST(Names, AStoredNameOrDateThatBreaksOrHidesALineOrShowsNothingReadsAsTheDefault) {
+    expectTheDefaultsAndTheFileKept(
+        R"({"GroomName": "Raj\\nKumar", "BrideName": "\342\200\256Sita", "Date": "  "})",
+        {"GroomName holds U+000A", "BrideName holds U+202E", "Date shows nothing but spaces"},
+        R"("GroomName": "Raj\nKumar")");
 }
 
 TEST(Names, AStoredNameOrDateThatIsNoTextReadsAsTheDefaultAndTheFileIsKept) {
     const std::string stored = R"({"GroomName": ["Raj"], "BrideName": {"first": "Sita"}, "Date": null})";
-    Process process(
-        fmt::format(R"(printf '%s' '{}' >settings.json; )"
-                    R"(printf 'level 13\nnodes\nlevel 3\nwait 1.5\nnodes\n' | playtest --data-dir . - && )"
-                    R"(cat settings.json.unreadable)",
-                    stored));
-    EXPECT_EQ(process.finish(), 0) << process.errors();
-    EXPECT_THAT(process.output(), HasSubstr(R"("name":"Arjun")"));
-    EXPECT_THAT(process.output(), HasSubstr(R"("name":"Meera")"));
-    EXPECT_THAT(process.output(), HasSubstr(R"("name":"Save the date 14 Feb")"));
-    EXPECT_THAT(process.errors(), HasSubstr("GroomName holds an array"));
-    EXPECT_THAT(process.errors(), HasSubstr("BrideName holds an object"));
-    EXPECT_THAT(process.errors(), HasSubstr("Date holds a null"));
-    EXPECT_THAT(process.output(), HasSubstr(stored));
-    EXPECT_EQ(std::ranges::count(process.errors(), '\n'), 4) << process.errors();
+    expectTheDefaultsAndTheFileKept(
+        stored, {"GroomName holds an array", "BrideName holds an object", "Date holds a null"}, stored);
 }
 
 // A NUL is a letter like any other: past the thirtieth it is cut off, and before it the name is left out.

@@ -283,29 +283,39 @@ TEST_F(Baking, FaultsNameTheirPlaceAndReason) {
     }
 }
 
-// Each was a crash, deep in a recursion.
-TEST_F(Baking, DepthsOfNoSensibleSizeAreRefusedByName) {
-    constexpr auto kFit = R"(<fit box="0 0 1 1">)";
-    writeRows(R"(<picture file="a.png" size="8 8" draw="a.svg#art"/>)");
-    // Each link refers to the next; each stage is drawn once, and then used in the next, four elements deep
-    // for every fit when rendered.
-    std::string chain;
-    std::string stages = R"(<circle id="link30" r="3"/>)";
-    std::string uses;
-    for (int i = 0; i < 30; ++i)
+/// `links` groups, each using the next from a hundred groups deep: shallow in the file, and deep counting
+/// what each refers to.
+std::string chainOfLinks(int links) {
+    std::string chain = fmt::format(R"(<circle id="link{}" r="3"/>)", links);
+    for (int i = 0; i < links; ++i)
         chain += fmt::format(R"(<g id="link{}">{}</g>)", i,
                              nested(100, "<g>", fmt::format(R"(<use href="#link{}"/>)", i + 1), "</g>"));
-    for (int i = 0; i < 6; ++i) {
+    return chain;
+}
+
+/// A use of each of `count` stages, and then the stages: each is a hundred fits around the one before, drawn
+/// once, and then used in the next, four elements deep for every fit when rendered.
+std::string stagesOfFits(int count) {
+    constexpr auto kFit = R"(<fit box="0 0 1 1">)";
+    std::string uses;
+    std::string stages;
+    for (int i = 0; i < count; ++i) {
         const auto inner =
             i == 0 ? std::string(R"(<circle r="3"/>)") : fmt::format(R"(<use href="#stage{}"/>)", i - 1);
         stages += fmt::format(R"(<g id="stage{}">{}</g>)", i, nested(100, kFit, inner, "</fit>"));
         uses += fmt::format(R"(<use href="#stage{}"/>)", i);
     }
+    return uses + "</g><g>" + stages;
+}
+
+// Each was a crash, deep in a recursion.
+TEST_F(Baking, DepthsOfNoSensibleSizeAreRefusedByName) {
+    writeRows(R"(<picture file="a.png" size="8 8" draw="a.svg#art"/>)");
     const std::pair<std::string, const char*> cases[] = {
         {nested(50'000, "<g>", "", "</g>"), "a.svg:2: elements nest more than 128 deep"},
         {R"(<circle r="{)" + nested(20'000, "(", "1", ")") + R"(}"/>)", "a.svg:2: an expression nests"},
-        {R"(<use href="#link0"/></g><g>)" + chain, "a.svg:2: elements nest more than 256 deep"},
-        {uses + "</g><g>" + stages, "a.svg:2: elements nest more than 512 deep"},
+        {R"(<use href="#link0"/></g><g>)" + chainOfLinks(30), "a.svg:2: elements nest more than 256 deep"},
+        {stagesOfFits(6), "a.svg:2: elements nest more than 512 deep"},
     };
     for (const auto& [body, message] : cases) {
         writeSvg("a.svg", fmt::format("<g id=\"art\">\n{}</g>", body));

@@ -12,6 +12,7 @@
 #include "tests/engine/EngineTest.h"
 
 using namespace engine;
+using namespace std::string_literals;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -118,7 +119,7 @@ TEST_F(StoredSettings, AValueThatCannotBeReadIsDroppedAloneAndTheFileKeptBeside)
     const std::pair<std::string, std::string> cases[] = {
         {"\"BrideName\": \"Mee\xffra\"", "BrideName is not valid UTF-8"},
         {"\"Mee\xffra\": \"x\"", "Mee\uFFFDra is not valid UTF-8"},
-        {std::string("\"BrideName\": \"Mee\0ra\"", 21), "BrideName is not valid UTF-8"},
+        {"\"BrideName\": \"Mee\0ra\""s, "BrideName is not valid UTF-8"},
         {R"("BrideName": "\ud83d Raj")", "BrideName holds half a surrogate pair"},
         {R"("GroomName": ["Raj \udc00"])", "GroomName holds half a surrogate pair"},
         {R"("AdScaleRatio": 1e400)", "AdScaleRatio is out of range"},

@@ -155,6 +155,19 @@ protected:
     Vec2 home;
 };
 
+/// Each of `cases` on each screen shape.
+template <typename Case, std::size_t kCount>
+auto onBothScreens(const Case (&cases)[kCount]) {
+    return testing::Combine(testing::ValuesIn(cases), testing::Values(Screen::Tablet, Screen::Tall));
+}
+
+/// A case's name with its screen shape, as "SpaTall".
+template <typename Case>
+std::string nameOnScreen(const testing::TestParamInfo<std::tuple<Case, Screen>>& info) {
+    const bool tall = std::get<Screen>(info.param) == Screen::Tall;
+    return std::string(std::get<Case>(info.param).name) + (tall ? "Tall" : "Tablet");
+}
+
 class Holding : public testing::WithParamInterface<std::tuple<Carrying, Screen>>, public CarryingTest {
 protected:
     Holding() : CarryingTest(std::get<Carrying>(GetParam()), std::get<Screen>(GetParam())) {}
@@ -204,18 +217,7 @@ TEST_P(Holding, OnlyTheFingerThatTookItMovesItOrPutsItDown) {
     cancelFirstFinger();
 }
 
-INSTANTIATE_TEST_SUITE_P(InEveryScene, Holding,
-                         testing::Combine(testing::ValuesIn(kCarried),
-                                          testing::Values(Screen::Tablet, Screen::Tall)),
-                         [](const testing::TestParamInfo<Holding::ParamType>& info) {
-                             const bool tall = std::get<Screen>(info.param) == Screen::Tall;
-                             return std::string(std::get<Carrying>(info.param).name) +
-                                    (tall ? "Tall" : "Tablet");
-                         });
-
-}  // namespace
-
-namespace {
+INSTANTIATE_TEST_SUITE_P(InEveryScene, Holding, onBothScreens(kCarried), nameOnScreen<Carrying>);
 
 const Carrying& carrying(std::string_view name) {
     return *std::ranges::find(kCarried, name, &Carrying::name);
@@ -339,14 +341,7 @@ TEST_P(AnotherFingerTaps, TheTapActsAndTheFirstFingerKeepsWhatItHolds) {
     EXPECT_TRUE((tap.isPutDown ? tap.isPutDown : scene.isPutDown)(game, home)) << "the lift left it in hand";
 }
 
-INSTANTIATE_TEST_SUITE_P(InEveryScene, AnotherFingerTaps,
-                         testing::Combine(testing::ValuesIn(kOtherTaps),
-                                          testing::Values(Screen::Tablet, Screen::Tall)),
-                         [](const testing::TestParamInfo<AnotherFingerTaps::ParamType>& info) {
-                             const bool tall = std::get<Screen>(info.param) == Screen::Tall;
-                             return std::string(std::get<OtherTap>(info.param).name) +
-                                    (tall ? "Tall" : "Tablet");
-                         });
+INSTANTIATE_TEST_SUITE_P(InEveryScene, AnotherFingerTaps, onBothScreens(kOtherTaps), nameOnScreen<OtherTap>);
 
 /// Another finger's tap turns touch off for a while, and the holding finger then lifts on something to tap.
 struct LiftWhileTouchIsOff {

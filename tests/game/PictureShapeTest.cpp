@@ -14,8 +14,6 @@ using namespace engine;
 
 namespace {
 
-/// How far a picture may be drawn out of its own shape, as a fraction of it.
-constexpr double kShapeTolerance = 0.02;
 /// Long enough for every scene's opening to have unfolded.
 constexpr double kSettleTime = 2;
 

@@ -29,20 +29,22 @@ Vec2 centreOf(const char* picture, const Player& game) {
     return game.centreOf(picture);
 }
 
+/// Opens a level's scene and waits `seconds` for it to settle.
+std::function<void(Player&)> opened(int level, double seconds) {
+    return [=](Player& game) {
+        game.openLevel(level);
+        game.wait(seconds);
+    };
+}
+
+/// The same point on any screen.
+std::function<Vec2(const Player&)> fixed(Vec2 point) {
+    return [=](const Player&) { return point; };
+}
+
 const Button kButtons[] = {
-    {"Play", [](Player& game) { game.wait(1.5); }, std::bind_front(centreOf, "Play.png"),
-     [](const Player&) {
-         return Vec2{600, 600};
-     }},
-    {"ChatSend",
-     [](Player& game) {
-         game.openLevel(1);
-         game.wait(4);
-     },
-     std::bind_front(centreOf, "Talking_Send.png"),
-     [](const Player&) {
-         return Vec2{384, 600};
-     }},
+    {"Play", [](Player& game) { game.wait(1.5); }, std::bind_front(centreOf, "Play.png"), fixed({600, 600})},
+    {"ChatSend", opened(1, 4), std::bind_front(centreOf, "Talking_Send.png"), fixed({384, 600})},
     {"RingCard", [](Player& game) { game.openLevel(2); },
      [](const Player& game) { return placeOfCard(game, 1, 0); },
      [](const Player& game) { return placeOfCard(game, 2, 0); }},
@@ -52,19 +54,10 @@ const Button kButtons[] = {
          game.tap("Shoe-hide.png", 1);
      },
      std::bind_front(centreOf, "Mala_btn.png"), std::bind_front(centreOf, "Sindur_btn.png")},
-    {"CardCategory",
-     [](Player& game) {
-         game.openLevel(3);
-         game.wait(2.1);
-     },
-     std::bind_front(centreOf, "invitation_Button1.png"),
+    {"CardCategory", opened(3, 2.1), std::bind_front(centreOf, "invitation_Button1.png"),
      std::bind_front(centreOf, "invitation_Button2.png")},
-    {"MandapArrow",
-     [](Player& game) {
-         game.openLevel(9);
-         game.wait(2.1);
-     },
-     std::bind_front(centreOf, "Next.png"), std::bind_front(centreOf, "mandup_button1.png")},
+    {"MandapArrow", opened(9, 2.1), std::bind_front(centreOf, "Next.png"),
+     std::bind_front(centreOf, "mandup_button1.png")},
     {"WeddingThumbnail",
      [](Player& game) {
          game.openLevel(10);
@@ -84,15 +77,7 @@ const Button kButtons[] = {
      },
      [](const Player& game) { return pageArrow(game, kSideNext).box.centre(); },
      [](const Player& game) { return thumbnailsInView(game).at(0).box.centre(); }},
-    {"MakeupToggle",
-     [](Player& game) {
-         game.openLevel(8);
-         game.wait(0.5);
-     },
-     std::bind_front(centreOf, "Mackup_PanleDown.png"),
-     [](const Player&) {
-         return Vec2{384, 600};
-     }},
+    {"MakeupToggle", opened(8, 0.5), std::bind_front(centreOf, "Mackup_PanleDown.png"), fixed({384, 600})},
     {"ReceptionFail",
      [](Player& game) {
          game.openLevel(13);
@@ -101,9 +86,7 @@ const Button kButtons[] = {
      std::bind_front(centreOf, "Reset.png"),
      [](const Player& game) { return game.inView("Level.png").front().box.centre(); }},
     {"Dancer", [](Player& game) { game.openLevel(7); }, std::bind_front(centreOf, "Mom.json"),
-     [](const Player&) {
-         return Vec2{384, 900};
-     }},
+     fixed({384, 900})},
 };
 
 class ButtonPress : public testing::WithParamInterface<Button>, public GameTest {

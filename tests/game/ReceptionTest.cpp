@@ -21,6 +21,8 @@ namespace {
 
 constexpr const char* kCouple = "Reception.json";
 constexpr const char* kCaught = "sounds_heroboyashamed.mp3";
+/// Inside the gold moulding of the board, in the plate picture's space.
+constexpr engine::Rect kBoard{14, 128, 202, 106};
 
 void lose(Player& game) {
     for (std::size_t lives = 3; lives > 0; --lives) {
@@ -100,7 +102,8 @@ bool reaches(const engine::Label& label, const engine::Rect& area) {
 
 /// The gear, and all of the window to its left and above its foot.
 engine::Rect cornerOf(const engine::Rect& gear) {
-    return {0, gear.y, gear.right(), 2 * 1024};
+    constexpr float kPastTheTop = 2 * 1024;  // Taller than any window, from wherever the gear stands.
+    return {0, gear.y, gear.right(), kPastTheTop};
 }
 
 /// Where the flower shower lets its petals go, in the window.
@@ -197,8 +200,6 @@ TEST_F(ReceptionTest, LongNamesAreTiltedAndOnlyTheGroomsIsSetSmallerUnlessItWoul
 }
 
 TEST_P(ReceptionOnScreen, ALongNameShrinksUntilItStaysOnItsPlate) {
-    // Inside the gold moulding of the board, in the plate picture's space.
-    constexpr engine::Rect kBoard{14, 128, 202, 106};
     // The cream within it, clear of its notched corners.
     constexpr engine::Rect kPanel{29, 135, 172, 92};
     for (const std::string name : {"Anastasia-Maria", "Lakshmipriya Ramachandran",
@@ -221,7 +222,6 @@ TEST_P(ReceptionOnScreen, ALongNameShrinksUntilItStaysOnItsPlate) {
 }
 
 TEST_P(ReceptionOnScreen, ATiltedNameStandsOnItsPlateClearOfTheGear) {
-    constexpr engine::Rect kBoard{14, 128, 202, 106};
     for (const std::string& name :
          {std::string("Vijayalakshmi"), std::string("Venkataraghavan"),
           std::string("Chakravartivenkataramanaswamii"), std::string("Lakshmi Ramachandran"),
@@ -251,7 +251,6 @@ TEST_F(ReceptionTest, TheGroomsSizeFollowsHisLettersWhateverTheirScript) {
 }
 
 TEST_F(ReceptionTest, EveryNameCanBeReadOnItsPlateUnlessItFitsAsItIsSet) {
-    constexpr engine::Rect kBoard{14, 128, 202, 106};
     constexpr float kSmallestLetters = 10;
     // The gear takes a corner of the bride's plate, and the widest letters, tilted, come out a little
     // smaller.

@@ -123,10 +123,11 @@ std::vector<std::array<double, 3>> groundUnderEveryone(Screen screen) {
 TEST(SangeetStage, EachDancerStandsOnItsOwnSpotAndTheGrandmotherOnHerSeatOnEveryScreen) {
     const auto tablet = groundUnderEveryone(Screen::Tablet);
     const auto tall = groundUnderEveryone(Screen::Tall);
+    constexpr double kSameGround = 12;  // Of 255, in each channel.
     for (std::size_t i = 0; i < tablet.size(); ++i) {
         for (std::size_t channel = 0; channel < 3; ++channel) {
-            EXPECT_NEAR(tall[i][channel], tablet[i][channel], 12)
-                << "the " << i + 1 << "th, channel " << channel;
+            EXPECT_NEAR(tall[i][channel], tablet[i][channel], kSameGround)
+                << kEveryone[i] << ", channel " << channel;
         }
     }
 }

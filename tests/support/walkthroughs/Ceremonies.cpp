@@ -9,8 +9,10 @@ namespace {
 
 constexpr double kRiteTime = 2.6;
 constexpr double kBiteTime = 1.6;
+constexpr double kCaughtBiteTime = 1.7;
 constexpr int kLongestStare = 300;  // Frames; two looks may follow each other.
 constexpr int kMostBites = 300;
+constexpr int kLongestWait = 60 * 60;  // Frames: a minute.
 
 }  // namespace
 
@@ -51,14 +53,14 @@ void tryABite(Player& player) {
 }
 
 void waitUntil(Player& player, const std::function<bool()>& happened) {
-    for (int frame = 0; frame < 60 * 60 && !happened(); ++frame) player.step();
+    for (int frame = 0; frame < kLongestWait && !happened(); ++frame) player.step();
     ASSERT_TRUE(happened());
 }
 
 void getCaught(Player& player) {
     waitUntil(player, [] { return !isAnyoneStaring(); });
     waitUntil(player, isAnyoneStaring);
-    player.tap("Reception.json", 1.7);
+    player.tap("Reception.json", kCaughtBiteTime);
 }
 
 void finishReception(Player& player) {

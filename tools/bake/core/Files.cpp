@@ -14,14 +14,6 @@ namespace {
 /// How the engine ends the name of a file that it is still writing.
 constexpr std::string_view kUnfinishedEnding = ".tmp";
 
-/// The folders between `folder` and the file `name`, outermost first.
-std::vector<fs::path> foldersOnTheWay(const fs::path& folder, const fs::path& name) {
-    std::vector<fs::path> folders;
-    fs::path path = folder;
-    for (const auto& part : fs::path(plainName(name)).parent_path()) folders.push_back(path /= part);
-    return folders;
-}
-
 bool isFolder(const fs::path& path) {
     std::error_code ignored;
     return fs::is_directory(fs::symlink_status(path, ignored));
@@ -61,6 +53,13 @@ bool staysInside(const fs::path& name) {
 
 std::string plainName(const fs::path& name) {
     return name.lexically_normal().string();
+}
+
+std::vector<fs::path> foldersOnTheWay(const fs::path& folder, const fs::path& name) {
+    std::vector<fs::path> folders;
+    fs::path path = folder;
+    for (const auto& part : fs::path(plainName(name)).parent_path()) folders.push_back(path /= part);
+    return folders;
 }
 
 bool liesWithin(const fs::path& folder, const fs::path& name) {

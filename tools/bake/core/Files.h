@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/platform/Files.h"
 
@@ -23,6 +24,10 @@ void writeFile(const std::filesystem::path& path, std::string_view bytes);
 /// The one spelling of a name that `staysInside`: "./a.png" and "room//../a.png" are "a.png".
 [[nodiscard]] std::string plainName(const std::filesystem::path& name);
 
+/// The folders between `folder` and the file `name`, outermost first: for "room/2x/a.png", "room" and
+/// "room/2x" within `folder`.
+[[nodiscard]] std::vector<std::filesystem::path> foldersOnTheWay(const std::filesystem::path& folder,
+                                                                 const std::filesystem::path& name);
 /// Whether each folder on the way from `folder` to the file `name` is there, and a real folder, not a link.
 [[nodiscard]] bool liesWithin(const std::filesystem::path& folder, const std::filesystem::path& name);
 /// Makes the folders on the way from `folder` to the file `name`, each a real folder: a link on the way is

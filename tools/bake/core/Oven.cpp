@@ -47,8 +47,7 @@ public:
     /// Makes the folders that `name` goes in. A file that the baker made where one of them goes is removed:
     /// its row is gone, or it could not be baked.
     void makeWayTo(const std::string& name) {
-        for (fs::path folder; const auto& part : fs::path(plainName(name)).parent_path()) {
-            folder /= part;
+        for (const auto& folder : foldersOnTheWay({}, name)) {
             if (keys_.erase(folder.string()) != 0) removeWithin(folder_, folder);
         }
         makeFoldersWithin(folder_, name);

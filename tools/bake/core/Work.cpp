@@ -9,7 +9,7 @@ namespace {
 
 struct Limit {
     std::uintmax_t most;
-    /// As in "expands more than 10000000 elements".
+    /// What was asked for too much of, with `most` in place of "{}".
     const char* what;
 };
 

@@ -123,6 +123,8 @@ struct Audio::State {
         if (voices.size() >= kMaxSources) voices.erase(std::ranges::find(voices, true, &Voice::stopping));
     }
 
+    void applyVolume(Voice& voice) const { voice.source.setGain(voice.gain * effectsVolume); }
+
     /// Cut dead, a sound clicks: it glides to silence and is freed once the mixer has heard it fall.
     void silence(Voice& voice) {
         voice.stopping = true;
@@ -248,7 +250,7 @@ SoundId Audio::playEffect(const std::string& file, bool loop, float pitch, float
     alSourcei(voice.source.name(), AL_DIRECT_CHANNELS_SOFT, buffer.channels() == Channels::Stereo);
     alSourcef(voice.source.name(), AL_PITCH, pitch);
     voice.source.setPan(pan);
-    voice.source.setGain(gain * state.effectsVolume);
+    state.applyVolume(voice);
     voice.source.play();
     state.settleDevice();
     return voice.id;
@@ -279,8 +281,8 @@ void Audio::resumeAllEffects() {
     for (Voice& voice : state.voices) {
         if (!std::exchange(voice.paused, false)) continue;
         // It goes on from where it stood, and the mixer glides it back up from silence.
-        if (!voice.stopping) voice.source.setGain(voice.gain * state.effectsVolume);
-        if (voice.source.get(AL_SOURCE_STATE) == AL_PAUSED) voice.source.play();
+        if (!voice.stopping) state.applyVolume(voice);
+        if (voice.source.isPaused()) voice.source.play();
     }
     state.settleDevice();
 }
@@ -288,7 +290,7 @@ void Audio::resumeAllEffects() {
 void Audio::setEffectsVolume(float volume) {
     use().effectsVolume = std::clamp(volume, 0.0f, 1.0f);
     for (Voice& voice : state_->voices) {
-        if (!voice.stopping && !voice.paused) voice.source.setGain(voice.gain * state_->effectsVolume);
+        if (!voice.stopping && !voice.paused) state_->applyVolume(voice);
     }
 }
 

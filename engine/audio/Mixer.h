@@ -70,6 +70,7 @@ public:
     void setGain(float gain) { alSourcef(name(), AL_GAIN, gain); }
     void setPan(float pan);
     [[nodiscard]] bool isPlaying() const { return get(AL_SOURCE_STATE) == AL_PLAYING; }
+    [[nodiscard]] bool isPaused() const { return get(AL_SOURCE_STATE) == AL_PAUSED; }
     [[nodiscard]] ALint get(ALenum property) const;
 };
 

@@ -76,7 +76,7 @@ struct Audio::State {
     std::string musicFile;
     float musicVolume = 1;
     std::vector<EndingTrack> endingMusic;
-    /// Paused sounds glide to silence in the loopback's next mix.
+    /// Paused sounds are to stand still once the loopback's next mix has glided them to silence.
     bool holdPending = false;
 
     /// Runs `work` unless the file is known to be bad, and reports the file if it throws.
@@ -176,7 +176,7 @@ struct Audio::State {
         framesOwed -= frames;
         std::vector<float> stereo(2 * static_cast<std::size_t>(frames));
         // Paused sounds stand still as soon as they have fallen silent, and so lose no more than the glide.
-        const std::size_t glide = std::min(stereo.size(), 2 * Mixer::kGlideFrames);
+        const std::size_t glide = std::min(stereo.size(), Mixer::kGlideSamples);
         mixer.render(std::span(stereo).first(glide));
         if (holdPending && glide > 0) holdPaused();
         mixer.render(std::span(stereo).subspan(glide));

@@ -85,9 +85,9 @@ void Mixer::makeCurrent() const {
 }
 
 void Mixer::render(std::span<float> stereo) {
-    for (std::size_t start = 0; start < stereo.size(); start += 2 * kGlideFrames) {
+    for (std::size_t start = 0; start < stereo.size(); start += kGlideSamples) {
         const std::span<float> stretch =
-            stereo.subspan(start, std::min(2 * kGlideFrames, stereo.size() - start));
+            stereo.subspan(start, std::min(kGlideSamples, stereo.size() - start));
         alcRenderSamplesSOFT(device_.get(), stretch.data(), static_cast<ALCsizei>(stretch.size() / 2));
     }
 }

@@ -1,5 +1,8 @@
 #include "Classes/ceremony/ReceptionSet.h"
 
+#include <tuple>
+#include <vector>
+
 #include "Classes/ceremony/ReceptionLook.h"
 #include "Classes/common/Lettering.h"
 #include "Classes/common/StoredKeys.h"

@@ -43,10 +43,10 @@ void SceneLayer::listenForInput() {
                           cancelled = ending(&SceneLayer::onTouchCancelled)](Touch* touch, Event* event) {
         (touchIsOn ? ended : cancelled)(touch, event);
     };
-    touchListener = setTouchListener({.began = beginning(&SceneLayer::onTouchBegan),
-                                      .moved = following(&SceneLayer::onTouchMoved),
-                                      .ended = lifting,
-                                      .cancelled = ending(&SceneLayer::onTouchCancelled)});
+    setTouchListener({.began = beginning(&SceneLayer::onTouchBegan),
+                      .moved = following(&SceneLayer::onTouchMoved),
+                      .ended = lifting,
+                      .cancelled = ending(&SceneLayer::onTouchCancelled)});
     setKeyListener({std::bind_front(&SceneLayer::onKeyReleased, this)});
 }
 

@@ -53,7 +53,6 @@ protected:
 
     engine::Vec2 touchPoint;  ///< The latest touch, in this layer's coordinates.
     engine::Vec2 touchStart;  ///< Where that touch went down, in this layer's coordinates.
-    engine::TouchListener* touchListener = nullptr;
 
 private:
     void listenForInput();

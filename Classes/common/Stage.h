@@ -40,6 +40,10 @@ struct Press {
     [[nodiscard]] bool isOn(const engine::Node* button) const {
         return button->contains(start) && button->contains(end);
     }
+    /// Both ends inside `box`.
+    [[nodiscard]] bool isWithin(const engine::Rect& box) const {
+        return box.contains(start) && box.contains(end);
+    }
 };
 
 /// The usual button test: under the finger, and not still animating from the last press.

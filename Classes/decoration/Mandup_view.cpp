@@ -33,6 +33,7 @@ constexpr float kCurtainSpotY = 980;
 constexpr float kDecorationSpotY = 957.27f;
 
 constexpr int kPanelZ = 10;
+/// On a tall screen the panel goes down to the squeezed layer's bottom edge.
 constexpr float kTallPanelY = -170;
 constexpr int kThumbZ = 30;
 constexpr float kWideThumbLeftWing = -200;
@@ -55,7 +56,7 @@ void Mandup_view::buildSet() {
 }
 
 // The squeezed layer shows more above the canopy and below the panel: the canopy grows evenly up into the
-// band from its lower edge, and the panel goes down to the bottom edge.
+// band from its lower edge.
 void Mandup_view::fitTallScreen() {
     setScaleY(kTallLayerSqueeze);
     const float rise = (kTallBackgroundStretch - 1) * curtainBack->contentSize().height / 2;

@@ -17,8 +17,7 @@ constexpr int kStarZ = 200;
 std::vector<Node*> thumbnailsPressed(const Node& page, const Press& press) {
     std::vector<Node*> hits;
     for (const RefPtr<Node>& thumbnail : page.children()) {
-        const Rect box = thumbnail->windowBox();
-        if (box.contains(press.start) && box.contains(press.end)) hits.push_back(thumbnail.get());
+        if (press.isWithin(thumbnail->windowBox())) hits.push_back(thumbnail.get());
     }
     std::ranges::sort(hits, {}, &Node::tag);
     return hits;

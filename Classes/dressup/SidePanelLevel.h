@@ -26,7 +26,7 @@ protected:
     /// Switches touch off for that long.
     void holdTouchFor(float seconds);
 
-    /// Starts a page turn and returns true if an active page arrow is pressed at `endPoint`.
+    /// Starts a page turn and returns true if `endPress()` presses an active page arrow.
     bool tapPageArrow();
     [[nodiscard]] bool arePageArrowsIdle() const {
         return pageNextArrow->isIdle() && pagePrevArrow->isIdle();

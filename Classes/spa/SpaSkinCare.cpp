@@ -156,7 +156,8 @@ void SpaSkinCare::reset() {
         vanish(tool);
         restock(thumb);
     };
-    for (int slice = 0; slice < 2; ++slice) takeBack(tools.cucumberTool[slice], panel.cucumberThumb[slice]);
+    for (std::size_t slice = 0; slice < tools.cucumberTool.size(); ++slice)
+        takeBack(tools.cucumberTool[slice], panel.cucumberThumb[slice]);
     takeBack(tools.leftPadTool, panel.leftPadThumb);
     takeBack(tools.rightPadTool, panel.rightPadThumb);
     for (Sprite* thumb : {panel.leftPadThumb, panel.rightPadThumb}) thumb->setZOrder(kPadThumbZ);

@@ -76,7 +76,7 @@ struct Audio::State {
     std::string musicFile;
     float musicVolume = 1;
     std::vector<EndingTrack> endingMusic;
-    /// Paused sounds glide to silence in the loopback's next mix.
+    /// Paused sounds are to stand still once the loopback's next mix has glided them to silence.
     bool holdPending = false;
 
     /// Runs `work` unless the file is known to be bad, and reports the file if it throws.
@@ -122,6 +122,8 @@ struct Audio::State {
         }
         if (voices.size() >= kMaxSources) voices.erase(std::ranges::find(voices, true, &Voice::stopping));
     }
+
+    void applyVolume(Voice& voice) const { voice.source.setGain(voice.gain * effectsVolume); }
 
     /// Cut dead, a sound clicks: it glides to silence and is freed once the mixer has heard it fall.
     void silence(Voice& voice) {
@@ -174,7 +176,7 @@ struct Audio::State {
         framesOwed -= frames;
         std::vector<float> stereo(2 * static_cast<std::size_t>(frames));
         // Paused sounds stand still as soon as they have fallen silent, and so lose no more than the glide.
-        const std::size_t glide = std::min(stereo.size(), 2 * Mixer::kGlideFrames);
+        const std::size_t glide = std::min(stereo.size(), Mixer::kGlideSamples);
         mixer.render(std::span(stereo).first(glide));
         if (holdPending && glide > 0) holdPaused();
         mixer.render(std::span(stereo).subspan(glide));
@@ -248,7 +250,7 @@ SoundId Audio::playEffect(const std::string& file, bool loop, float pitch, float
     alSourcei(voice.source.name(), AL_DIRECT_CHANNELS_SOFT, buffer.channels() == Channels::Stereo);
     alSourcef(voice.source.name(), AL_PITCH, pitch);
     voice.source.setPan(pan);
-    voice.source.setGain(gain * state.effectsVolume);
+    state.applyVolume(voice);
     voice.source.play();
     state.settleDevice();
     return voice.id;
@@ -279,8 +281,8 @@ void Audio::resumeAllEffects() {
     for (Voice& voice : state.voices) {
         if (!std::exchange(voice.paused, false)) continue;
         // It goes on from where it stood, and the mixer glides it back up from silence.
-        if (!voice.stopping) voice.source.setGain(voice.gain * state.effectsVolume);
-        if (voice.source.get(AL_SOURCE_STATE) == AL_PAUSED) voice.source.play();
+        if (!voice.stopping) state.applyVolume(voice);
+        if (voice.source.isPaused()) voice.source.play();
     }
     state.settleDevice();
 }
@@ -288,7 +290,7 @@ void Audio::resumeAllEffects() {
 void Audio::setEffectsVolume(float volume) {
     use().effectsVolume = std::clamp(volume, 0.0f, 1.0f);
     for (Voice& voice : state_->voices) {
-        if (!voice.stopping && !voice.paused) voice.source.setGain(voice.gain * state_->effectsVolume);
+        if (!voice.stopping && !voice.paused) state_->applyVolume(voice);
     }
 }
 

@@ -21,6 +21,7 @@ namespace {
 
 /// A device whose periods are longer than this would lag far behind the game anyway.
 constexpr std::chrono::milliseconds kLongestMixWait(100);
+constexpr std::chrono::milliseconds kMixPoll(1);
 
 // clang-format off
 constexpr std::array kDeviceFormat{ALC_HRTF_SOFT, ALC_FALSE, 0};
@@ -84,9 +85,9 @@ void Mixer::makeCurrent() const {
 }
 
 void Mixer::render(std::span<float> stereo) {
-    for (std::size_t start = 0; start < stereo.size(); start += 2 * kGlideFrames) {
+    for (std::size_t start = 0; start < stereo.size(); start += kGlideSamples) {
         const std::span<float> stretch =
-            stereo.subspan(start, std::min(2 * kGlideFrames, stereo.size() - start));
+            stereo.subspan(start, std::min(kGlideSamples, stereo.size() - start));
         alcRenderSamplesSOFT(device_.get(), stretch.data(), static_cast<ALCsizei>(stretch.size() / 2));
     }
 }
@@ -105,7 +106,7 @@ void Mixer::awaitMix() const {
     const std::int64_t start = clock();
     const auto deadline = std::chrono::steady_clock::now() + kLongestMixWait;
     while (clock() - start < enough && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(kMixPoll);
 }
 
 std::int64_t Mixer::clock() const {

@@ -19,6 +19,8 @@ public:
     /// A change of gain glides over the next stretch that is mixed: this long here, a device period on a
     /// device. So a sound silenced at once fades out over it, without a click.
     static constexpr std::size_t kGlideFrames = 256;
+    /// Those frames in stereo, two samples each.
+    static constexpr std::size_t kGlideSamples = 2 * kGlideFrames;
 
     explicit Mixer(AudioOutput output);
 
@@ -70,6 +72,7 @@ public:
     void setGain(float gain) { alSourcef(name(), AL_GAIN, gain); }
     void setPan(float pan);
     [[nodiscard]] bool isPlaying() const { return get(AL_SOURCE_STATE) == AL_PLAYING; }
+    [[nodiscard]] bool isPaused() const { return get(AL_SOURCE_STATE) == AL_PAUSED; }
     [[nodiscard]] ALint get(ALenum property) const;
 };
 

@@ -27,7 +27,7 @@ void MusicStream::feed() {
 void MusicStream::setPaused(bool paused) {
     paused_ = paused;
     source_.setGain(paused ? 0 : volume_);
-    if (!paused && source_.get(AL_SOURCE_STATE) == AL_PAUSED) source_.play();
+    if (!paused && source_.isPaused()) source_.play();
 }
 
 void MusicStream::hold() {

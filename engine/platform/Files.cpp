@@ -96,6 +96,30 @@ Owned<std::FILE, std::fclose> openToRead(const fs::path& path) {
     return file;
 }
 
+/// Notes the last error, for what returns nothing when it fails.
+std::nullopt_t failWith(std::error_code& error) {
+    error = lastError();
+    return std::nullopt;
+}
+
+/// Nothing, with the error, unless `file` is a regular file.
+std::optional<std::uintmax_t> sizeOfRegular(std::FILE* file, std::error_code& error) {
+    struct stat status {};
+    if (fstat(fileno(file), &status) != 0) return failWith(error);
+    if (!S_ISREG(status.st_mode)) {
+        error = std::make_error_code(std::errc::not_supported);
+        return std::nullopt;
+    }
+    return static_cast<std::uintmax_t>(status.st_size);
+}
+
+std::optional<std::string> readWhole(std::FILE* file, std::uintmax_t size, std::error_code& error) {
+    std::string bytes(size, '\0');
+    if (std::fread(bytes.data(), 1, size, file) == size) return bytes;
+    error = std::ferror(file) != 0 ? lastError() : std::make_error_code(std::errc::io_error);
+    return std::nullopt;
+}
+
 bool isFile(const fs::path& path) {
     std::error_code ignored;
     return fs::is_regular_file(path, ignored);
@@ -132,24 +156,14 @@ std::optional<std::string> readFile(const fs::path& path, const FileLimit& limit
     if (error) return std::nullopt;
     errno = 0;
     const Owned<std::FILE, std::fclose> file = openToRead(path);
-    struct stat status {};
-    if (!file || fstat(fileno(file.get()), &status) != 0) {
-        error = lastError();
-        return std::nullopt;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        error = std::make_error_code(std::errc::not_supported);
-        return std::nullopt;
-    }
-    const auto size = static_cast<std::uintmax_t>(status.st_size);
-    if (size > limit.bytes) {
+    if (!file) return failWith(error);
+    const std::optional<std::uintmax_t> size = sizeOfRegular(file.get(), error);
+    if (!size) return std::nullopt;
+    if (*size > limit.bytes) {
         error = std::make_error_code(std::errc::file_too_large);
         return std::nullopt;
     }
-    std::string bytes(size, '\0');
-    if (std::fread(bytes.data(), 1, size, file.get()) == size) return bytes;
-    error = std::ferror(file.get()) != 0 ? lastError() : std::make_error_code(std::errc::io_error);
-    return std::nullopt;
+    return readWhole(file.get(), *size, error);
 }
 
 std::error_code replaceFile(const fs::path& path, std::string_view bytes, const fs::path& like) {
